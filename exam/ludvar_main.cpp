@@ -1,0 +1,14 @@
+// Entry point of the examination program.
+#include <windows.h>
+
+#include "exam/egzamin.h"
+#include "ui/application.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  ui::TApplication& application = ui::TApplication::Get();
+  application.Initialize(instance);
+  application.SetTitle("Testomir 2002");
+  TEgzamin egzamin;
+  application.SetMainForm(&egzamin);
+  return application.Run();
+}

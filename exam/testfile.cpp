@@ -1,0 +1,111 @@
+#include "exam/testfile.h"
+
+#include <cstring>
+
+#include "exam/settings.h"
+
+namespace exam {
+
+Lines SplitLines(const std::string& text) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string JoinLines(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+const std::string& LineAt(const Lines& lines, long long index) {
+  static const std::string kEmpty;
+  if (index < 0 || static_cast<unsigned long long>(index) >= lines.size()) return kEmpty;
+  return lines[static_cast<std::size_t>(index)];
+}
+
+unsigned char TestFileKeyByte() {
+  unsigned char key = 0;
+  for (const char* c = settings::kTestFileKey; *c != '\0'; ++c) {
+    key ^= static_cast<unsigned char>(*c);
+  }
+  return key;
+}
+
+std::string ScrambleTestText(const std::string& input) {
+  if (input.empty()) return std::string();
+  const unsigned char key = TestFileKeyByte();
+  std::string output;
+  output.reserve(input.size() + 1);
+  for (const char c : input) {
+    const char combined = static_cast<char>(static_cast<unsigned char>(c) ^ key);
+    if (combined == '\0') return output;
+    output += combined;
+  }
+  // The closing zero byte combines to the key byte itself.
+  output += static_cast<char>(key);
+  return output;
+}
+
+std::string TextBeforeZeroByte(const std::string& bytes) {
+  return bytes.substr(0, std::strlen(bytes.c_str()));
+}
+
+std::string DecodeTestFile(const std::string& bytes) {
+  return ScrambleTestText(TextBeforeZeroByte(bytes));
+}
+
+bool ValidateTestLines(const Lines& lines, const ui::DateFormat& short_date) {
+  const std::string& name = LineAt(lines, kNameLine);
+  if (name.empty() || name.front() != '"' || name.back() != '"') return false;
+
+  ui::Date date;
+  if (!short_date.TryParse(LineAt(lines, kDateLine), date)) return false;
+
+  int numbers[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    if (!ui::TryStrToInt(LineAt(lines, kQuestionCountLine + i), numbers[i])) return false;
+  }
+
+  // In 64 bits no count of a 32-bit integer can wrap around.
+  const long long needed =
+      static_cast<long long>(kQuestionBlockLines) * numbers[0] + kHeaderLines;
+  return static_cast<long long>(lines.size()) >= needed;
+}
+
+OwnAnswerField ParseOwnAnswerField(const std::string& field) {
+  OwnAnswerField result;
+  const std::string start = field.substr(0, 3);
+  if (start == "TAK") {
+    result.allowed = true;
+    if (field.size() >= 7) result.bonus = field.substr(6);
+  }
+  return result;
+}
+
+std::string FileExtension(const std::string& path) {
+  const std::size_t name_start = path.find_last_of("\\:");
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return std::string();
+  if (name_start != std::string::npos && dot < name_start) return std::string();
+  return path.substr(dot);
+}
+
+bool HasTestFileExtension(const std::string& path) {
+  const std::string extension = FileExtension(path);
+  return extension == ".ts2" || extension == ".TS2";
+}
+
+}  // namespace exam

@@ -1,0 +1,69 @@
+// The test file: its text as lines, the scramble transform, and the checks
+// with which the examination program accepts a text as a test. Portable; the
+// editor uses the same rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/sysutils.h"
+
+namespace exam {
+
+using Lines = std::vector<std::string>;
+
+// Splits at each CR LF; a CR LF at the very end starts no further line and
+// the empty text has no lines. A lone CR or LF is an ordinary character.
+Lines SplitLines(const std::string& text);
+// Every line followed by CR LF.
+std::string JoinLines(const Lines& lines);
+// A line past the end reads as the empty text.
+const std::string& LineAt(const Lines& lines, long long index);
+
+// The key byte: the exclusive or of the characters of the key string.
+unsigned char TestFileKeyByte();
+
+// The transform; the same operation scrambles a plain text and unscrambles
+// a scrambled one. A plain text holding the key byte comes back cut before it.
+std::string ScrambleTestText(const std::string& input);
+
+// A file's bytes up to its first zero byte, or all of them.
+std::string TextBeforeZeroByte(const std::string& bytes);
+
+// A file's bytes as the test text they hold.
+std::string DecodeTestFile(const std::string& bytes);
+
+// Header lines of a test text, counted from 0.
+enum HeaderLine {
+  kDescriptionLine = 0,
+  kNameLine = 1,
+  kAuthorLine = 2,
+  kDateLine = 3,
+  kQuestionCountLine = 4,
+  kMaxPointsLine = 5,
+  kOwnAnswerCountLine = 6,
+  kHeaderLines = 7,
+};
+// Lines of one question block.
+inline constexpr int kQuestionBlockLines = 9;
+
+// Whether the lines form a test that the examination program accepts:
+// the quoted name, a date under the reader's short date format, three whole
+// numbers, and room for every question block the count announces.
+bool ValidateTestLines(const Lines& lines, const ui::DateFormat& short_date);
+
+struct OwnAnswerField {
+  bool allowed = false;
+  std::string bonus;  // the extra points, still as text
+};
+// "NIE" or "TAK, +n": the first six characters are skipped whatever they
+// are, so the points are the characters from the seventh on.
+OwnAnswerField ParseOwnAnswerField(const std::string& field);
+
+// The extension of a file name: from the last full stop of the name that
+// follows the last backslash or colon, full stop included; empty if none.
+std::string FileExtension(const std::string& path);
+// Only ".ts2" and ".TS2" name a test file.
+bool HasTestFileExtension(const std::string& path);
+
+}  // namespace exam

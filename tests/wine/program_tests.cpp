@@ -1,0 +1,138 @@
+// The built programs as a user starts them: each shows its main window with
+// the caption, client size and frame it is designed with, carries its
+// version, icon and manifest, and ends cleanly when its window is closed.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::wstring BinDir() {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring dir(path);
+  dir.resize(dir.find_last_of(L'\\'));
+  return dir + L"\\..\\bin\\";
+}
+
+struct Program {
+  const wchar_t* file;
+  const wchar_t* caption;
+  int client_width;
+  int client_height;
+  const char* version;
+};
+
+const Program kPrograms[] = {
+    {L"Ludvar.exe", L"Brenvik Testomir 2002", 602, 307, "1.5.0.124"},
+    {L"Pennato.exe", L"Brenvik PENNATO", 653, 424, "2.0.0.0"},
+};
+
+class ProgramTest : public ::testing::TestWithParam<Program> {};
+
+struct FindData {
+  DWORD process_id;
+  const wchar_t* caption;
+  HWND found;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lparam) {
+  auto* data = reinterpret_cast<FindData*>(lparam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t text[256] = L"";
+  GetWindowTextW(window, text, 256);
+  if (owner == data->process_id && IsWindowVisible(window) && wcscmp(text, data->caption) == 0) {
+    data->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+TEST_P(ProgramTest, ShowsItsMainWindowAndClosesCleanly) {
+  const Program& program = GetParam();
+  std::wstring command = L"\"" + BinDir() + program.file + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &process));
+
+  FindData data{process.dwProcessId, program.caption, nullptr};
+  for (int attempt = 0; attempt < 200 && data.found == nullptr; ++attempt) {
+    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&data));
+    if (data.found == nullptr) Sleep(50);
+  }
+  ASSERT_NE(data.found, nullptr) << "no window with the caption appeared";
+
+  RECT client{};
+  GetClientRect(data.found, &client);
+  EXPECT_EQ(client.right - client.left, program.client_width);
+  EXPECT_EQ(client.bottom - client.top, program.client_height);
+
+  const LONG_PTR style = GetWindowLongPtrW(data.found, GWL_STYLE);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME) << "the border must not be sizable";
+
+  RECT outer{};
+  GetWindowRect(data.found, &outer);
+  const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+  const int screen_height = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_LE(abs(outer.left + outer.right - screen_width), 2) << "not centred across";
+  EXPECT_LE(abs(outer.top + outer.bottom - screen_height), 2) << "not centred down";
+
+  PostMessageW(data.found, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD exit_code = 1;
+  GetExitCodeProcess(process.hProcess, &exit_code);
+  EXPECT_EQ(exit_code, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+TEST_P(ProgramTest, CarriesVersionIconAndManifest) {
+  const Program& program = GetParam();
+  const std::wstring path = BinDir() + program.file;
+
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::string block(size, '\0');
+  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, &block[0]));
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT info_size = 0;
+  ASSERT_TRUE(VerQueryValueW(&block[0], L"\\", reinterpret_cast<void**>(&info), &info_size));
+  const std::string version = std::to_string(HIWORD(info->dwFileVersionMS)) + "." +
+                              std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
+                              std::to_string(HIWORD(info->dwFileVersionLS)) + "." +
+                              std::to_string(LOWORD(info->dwFileVersionLS));
+  EXPECT_EQ(version, program.version);
+
+  HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON), nullptr);
+  HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+  ASSERT_NE(manifest, nullptr);
+  const std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))),
+                         SizeofResource(module, manifest));
+  EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+  EXPECT_NE(text.find("version=\"6.0.0.0\""), std::string::npos);
+  EXPECT_EQ(text.find("requestedExecutionLevel"), std::string::npos);
+  FreeLibrary(module);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest, ::testing::ValuesIn(kPrograms));
+
+TEST(ReadyToRunFolder, HoldsTheSampleTestAndTheHelpPage) {
+  for (const wchar_t* file : {L"Testy\\Przyklad.ts2", L"help\\Wekton.html"}) {
+    EXPECT_NE(GetFileAttributesW((BinDir() + file).c_str()), INVALID_FILE_ATTRIBUTES)
+        << "missing";
+  }
+}
+
+}  // namespace

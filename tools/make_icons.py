@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Draws the programs' icons and writes them as .ico files into resources/.
+
+Ludvar: an exam sheet with answer boxes and a tick. Pennato: a sheet with a
+pencil. Each icon holds a 32 x 32 and a 16 x 16 image in 32-bit colour.
+Run it again after changing a drawing; the .ico files are kept in the tree.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "resources")
+
+PAPER = (255, 255, 250, 255)
+EDGE = (60, 60, 90, 255)
+LINE = (150, 160, 190, 255)
+BOX = (40, 70, 160, 255)
+TICK = (20, 150, 40, 255)
+WOOD = (240, 190, 60, 255)
+LEAD = (70, 70, 70, 255)
+TIP = (250, 220, 170, 255)
+NONE = (0, 0, 0, 0)
+
+
+def canvas(size):
+    return [[NONE for _ in range(size)] for _ in range(size)]
+
+
+def rect(img, x0, y0, x1, y1, colour):
+    for y in range(max(0, y0), min(len(img), y1)):
+        for x in range(max(0, x0), min(len(img), x1)):
+            img[y][x] = colour
+
+
+def line(img, x0, y0, x1, y1, colour, width=1):
+    steps = max(abs(x1 - x0), abs(y1 - y0)) * 4 or 1
+    for i in range(steps + 1):
+        x = x0 + (x1 - x0) * i / steps
+        y = y0 + (y1 - y0) * i / steps
+        for dy in range(width):
+            for dx in range(width):
+                px, py = int(round(x)) + dx, int(round(y)) + dy
+                if 0 <= px < len(img) and 0 <= py < len(img):
+                    img[py][px] = colour
+
+
+def sheet(img, s):
+    """A sheet of paper covering most of the icon, s = size / 32."""
+    rect(img, int(5 * s), int(2 * s), int(25 * s), int(30 * s), EDGE)
+    rect(img, int(5 * s) + 1, int(2 * s) + 1, int(25 * s) - 1, int(30 * s) - 1, PAPER)
+
+
+def ludvar(size):
+    s = size / 32
+    img = canvas(size)
+    sheet(img, s)
+    for row in range(3):
+        y = int((8 + row * 7) * s)
+        box = max(2, int(4 * s))
+        rect(img, int(8 * s), y, int(8 * s) + box, y + box, BOX)
+        rect(img, int(8 * s) + 1, y + 1, int(8 * s) + box - 1, y + box - 1, PAPER)
+        rect(img, int(14 * s), y + box // 2, int(22 * s), y + box // 2 + 1, LINE)
+    # The tick over the middle box runs past the sheet, as if just written.
+    w = max(1, int(2 * s))
+    line(img, int(8 * s), int(17 * s), int(11 * s), int(21 * s), TICK, w)
+    line(img, int(11 * s), int(21 * s), int(29 * s), int(6 * s), TICK, w)
+    return img
+
+
+def pennato(size):
+    s = size / 32
+    img = canvas(size)
+    sheet(img, s)
+    for row in range(5):
+        y = int((7 + row * 4) * s)
+        rect(img, int(8 * s), y, int(21 * s), y + 1, LINE)
+    w = max(2, int(4 * s))
+    line(img, int(28 * s), int(8 * s), int(14 * s), int(24 * s), WOOD, w)
+    line(img, int(14 * s), int(24 * s), int(11 * s), int(28 * s), TIP, max(1, w - 1))
+    line(img, int(11 * s), int(28 * s), int(10 * s), int(29 * s), LEAD, max(1, w // 2))
+    line(img, int(29 * s), int(7 * s), int(28 * s), int(8 * s), LEAD, w)
+    return img
+
+
+def dib(img):
+    size = len(img)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = bytearray()
+    for y in reversed(range(size)):
+        for r, g, b, a in img[y]:
+            pixels += bytes((b, g, r, a))
+    mask_row = ((size + 31) // 32) * 4
+    mask = bytearray()
+    for y in reversed(range(size)):
+        bits = bytearray(mask_row)
+        for x in range(size):
+            if img[y][x][3] == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return header + bytes(pixels) + bytes(mask)
+
+
+def write_ico(path, images):
+    blobs = [dib(img) for img in images]
+    out = struct.pack("<HHH", 0, 1, len(blobs))
+    offset = 6 + 16 * len(blobs)
+    for img, blob in zip(images, blobs):
+        size = len(img)
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(blob), offset)
+        offset += len(blob)
+    for blob in blobs:
+        out += blob
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+if __name__ == "__main__":
+    write_ico(os.path.join(OUT, "ludvar.ico"), [ludvar(32), ludvar(16)])
+    write_ico(os.path.join(OUT, "pennato.ico"), [pennato(32), pennato(16)])
