@@ -8,7 +8,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ui::TApplication& application = ui::TApplication::Get();
   application.Initialize(instance);
   application.SetTitle("Pennato");
-  TEdytor edytor;
-  application.SetMainForm(&edytor);
+  application.CreateForm<TEdytor>();
   return application.Run();
 }

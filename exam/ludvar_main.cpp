@@ -8,7 +8,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ui::TApplication& application = ui::TApplication::Get();
   application.Initialize(instance);
   application.SetTitle("Testomir 2002");
-  TEgzamin egzamin;
-  application.SetMainForm(&egzamin);
+  application.CreateForm<TEgzamin>();
   return application.Run();
 }

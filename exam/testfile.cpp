@@ -6,36 +6,6 @@
 
 namespace exam {
 
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-std::string JoinLines(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
-
-const std::string& LineAt(const Lines& lines, long long index) {
-  static const std::string kEmpty;
-  if (index < 0 || static_cast<unsigned long long>(index) >= lines.size()) return kEmpty;
-  return lines[static_cast<std::size_t>(index)];
-}
-
 unsigned char TestFileKeyByte() {
   unsigned char key = 0;
   for (const char* c = settings::kTestFileKey; *c != '\0'; ++c) {

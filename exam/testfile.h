@@ -10,15 +10,11 @@
 
 namespace exam {
 
-using Lines = std::vector<std::string>;
-
-// Splits at each CR LF; a CR LF at the very end starts no further line and
-// the empty text has no lines. A lone CR or LF is an ordinary character.
-Lines SplitLines(const std::string& text);
-// Every line followed by CR LF.
-std::string JoinLines(const Lines& lines);
-// A line past the end reads as the empty text.
-const std::string& LineAt(const Lines& lines, long long index);
+// A test text as lines, split and joined at CR LF (ui/sysutils.h).
+using Lines = ui::TStringList;
+using ui::JoinLines;
+using ui::LineAt;
+using ui::SplitLines;
 
 // The key byte: the exclusive or of the characters of the key string.
 unsigned char TestFileKeyByte();

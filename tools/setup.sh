@@ -11,6 +11,7 @@ PACKAGES=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth x11-utils imagemagick
   googletest libgtest-dev libbenchmark-dev
+  cups cups-bsd printer-driver-cups-pdf poppler-utils
   dpkg-dev python3
 )
 
@@ -89,9 +90,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i > /dev/null 2>&1
   wineserver -w
 fi
-# Wine draws the window frames itself, so that captions and frames show
-# under an X server without a window manager, as under Xvfb.
-if ! grep -q '"Decorated"="N"' "$WINEPREFIX/user.reg"; then
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f > /dev/null 2>&1
-  wineserver -w
-fi
+# Wine draws the window frames itself and does not wait for a window
+# manager, so that captions and frames show under an X server without one,
+# as under Xvfb, and windows show and hide at once.
+for setting in Decorated Managed; do
+  if ! grep -q "\"$setting\"=\"N\"" "$WINEPREFIX/user.reg"; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v $setting /t REG_SZ /d N /f > /dev/null 2>&1
+    wineserver -w
+  fi
+done

@@ -19,8 +19,11 @@ subdirs("fuzz")
 subdirs("win64")
 CTEST
 
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# A server already running for the prefix serves as well.
+wineserver -p 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true; tools/cups.sh stop' EXIT
+# The printing tests print to PDF through a local print server.
+tools/cups.sh start
 # Wine's own service processes start with the first program that asks for
 # the desktop and then live on; started here, they do not hold CTest's
 # output pipes open after the tests end.

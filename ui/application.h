@@ -1,12 +1,16 @@
-// The application object: its title, its main window, the message loop and
-// the one place where failures raised by handlers are shown to the user.
+// The application object: its title and hidden window (which carries the
+// taskbar button), its forms, the message loop with the keyboard routing,
+// and the one place where failures raised by handlers are shown.
 #pragma once
 
 #include <windows.h>
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -20,19 +24,46 @@ class TApplication {
  public:
   static TApplication& Get();
 
+  // Makes the hidden application window; call once before any form.
   void Initialize(HINSTANCE instance);
   HINSTANCE Instance() const { return instance_; }
+  HWND Handle() const { return handle_; }
 
+  // The taskbar text and the caption of the application's message boxes.
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
+  // Makes a form the application owns until it ends; the first one made
+  // is the main form. OnCreate runs once the form stands; a failure in it
+  // is shown and the form is kept all the same.
+  template <typename Form, typename... Args>
+  Form* CreateForm(Args&&... args) {
+    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+    Form* raw = form.get();
+    owned_.push_back(std::move(form));
+    if (main_form_ == nullptr) main_form_ = raw;
+    RunOnCreate(raw);
+    return raw;
+  }
+
   TForm* MainForm() const { return main_form_; }
-  // The first form made main stays main; closing it ends the program.
   void SetMainForm(TForm* form);
 
-  // Shows the main form and runs the message loop until Terminate.
+  // Shows the main form and runs the message loop until Terminate; then
+  // runs every owned form's OnDestroy, the last made first.
   int Run();
   void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Dispatches the messages waiting now.
+  void ProcessMessages();
+
+  // The main form's minimise button hides every form behind the taskbar
+  // button; restoring the button brings them back.
+  void Minimize();
+  void Restore();
+
+  // A hot key registered on the application window was pressed.
+  std::function<void(int id)> OnHotKey;
 
   // The default error box, captioned with the title.
   void ShowException(const std::exception& error);
@@ -47,12 +78,27 @@ class TApplication {
     }
   }
 
+  // Called by TForm.
+  void AddForm(TForm* form) { forms_.push_back(form); }
+  void RemoveForm(TForm* form);
+  const std::vector<TForm*>& Forms() const { return forms_; }
+
+  // Keyboard routing of one message before it is dispatched: Alt
+  // accelerators and Tab. True when the message was used up.
+  bool PreTranslate(MSG& message);
+
  private:
   TApplication() = default;
+  void RunOnCreate(TForm* form);
+  static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
 
   HINSTANCE instance_ = nullptr;
+  HWND handle_ = nullptr;
   std::string title_;
   TForm* main_form_ = nullptr;
+  std::vector<TForm*> forms_;
+  std::vector<std::unique_ptr<TForm>> owned_;
+  bool terminated_ = false;
 };
 
 }  // namespace ui

@@ -1,12 +1,14 @@
-// TForm: a top-level window whose state lives in its members and is mirrored
-// to the window. One window procedure serves every form; the object is bound
-// to its window when the window is created.
+// TForm: a top-level window. Its client size, border and place are kept in
+// members and mirrored to the window; it owns the keyboard routing of its
+// controls (Tab, Alt accelerators) and its tooltips.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+
+#include "ui/controls.h"
 
 namespace ui {
 
@@ -20,59 +22,77 @@ struct TBorderIcons {
 
 enum class TPosition { poDesigned, poScreenCenter };
 
-class TForm {
+class TForm : public TWinControl {
  public:
   // class_name names the window class: one per kind of window.
   explicit TForm(const std::wstring& class_name);
-  virtual ~TForm();
-  TForm(const TForm&) = delete;
-  TForm& operator=(const TForm&) = delete;
+  ~TForm() override;
 
-  HWND Handle() const { return handle_; }
-
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& caption);
+  TForm* ParentForm() const override { return const_cast<TForm*>(this); }
 
   TFormBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TFormBorderStyle style);
   const TBorderIcons& BorderIcons() const { return border_icons_; }
   void SetBorderIcons(const TBorderIcons& icons);
+  bool StayOnTop() const { return stay_on_top_; }
+  void SetStayOnTop(bool on_top);
 
   int ClientWidth() const { return client_width_; }
   int ClientHeight() const { return client_height_; }
   void SetClientSize(int width, int height);
+  // The outer size, frame and caption included.
+  void SetBounds(int left, int top, int width, int height) override;
 
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position);
 
-  bool Visible() const { return visible_; }
+  // Shows the form modeless; the first showing runs OnShow after it.
   void Show();
   void Hide();
   // Runs OnClose; a secondary form hides, the main form ends the program.
   void Close();
 
-  std::function<void()> OnShow;
-  std::function<void()> OnClose;
+  // The control with the keyboard focus, or null.
+  TWinControl* ActiveControl() const;
+  // Moves the focus to the next (or previous) control that takes Tab.
+  void SelectNext(bool forward);
+  // Alt and a letter: the first shown and enabled control whose caption
+  // underlines that letter acts. True when one did.
+  bool Accelerate(char letter) override;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnClose;
+  TNotifyEvent OnDestroy;
+
+  // Called by the control base: tooltips for a new windowed control, and
+  // the control under the mouse has changed.
+  void AddTool(TWinControl* control);
+  void HoverChanged();
 
  protected:
-  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void VisibleChanged() override;
+  void CaptionChanged() override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   DWORD Style() const;
   DWORD ExStyle() const;
   void ApplyFrame();
   void PlaceWindow();
+  void FocusFirstControl();
+  std::wstring HintAtCursor(HWND tool);
 
-  HWND handle_ = nullptr;
-  std::string caption_;
   TFormBorderStyle border_style_ = TFormBorderStyle::bsSizeable;
   TBorderIcons border_icons_;
+  bool stay_on_top_ = false;
   int client_width_ = 0;
   int client_height_ = 0;
   TPosition position_ = TPosition::poDesigned;
-  bool visible_ = false;
   bool shown_once_ = false;
+  HWND tooltip_ = nullptr;
+  HWND saved_focus_ = nullptr;
+  std::wstring tip_text_;
 };
 
 }  // namespace ui

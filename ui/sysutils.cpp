@@ -6,7 +6,7 @@
 
 namespace ui {
 
-std::string FormatMessage(const std::string& pattern, const std::string& value) {
+std::string FormatWith(const std::string& pattern, const std::string& value) {
   const std::size_t at = pattern.find("%s");
   if (at == std::string::npos) return pattern;
   return pattern.substr(0, at) + value + pattern.substr(at + 2);
@@ -36,12 +36,42 @@ bool TryStrToInt(const std::string& text, int& value) {
 int StrToInt(const std::string& text) {
   int value = 0;
   if (!TryStrToInt(text, value)) {
-    throw EConvertError(FormatMessage("'%s' is not a valid integer value", text));
+    throw EConvertError(FormatWith("'%s' is not a valid integer value", text));
   }
   return value;
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+TStringList SplitLines(const std::string& text) {
+  TStringList lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string JoinLines(const TStringList& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+const std::string& LineAt(const TStringList& lines, long long index) {
+  static const std::string kEmpty;
+  if (index < 0 || static_cast<unsigned long long>(index) >= lines.size()) return kEmpty;
+  return lines[static_cast<std::size_t>(index)];
+}
 
 bool operator==(const Date& a, const Date& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day;
@@ -156,7 +186,7 @@ bool DateFormat::TryParse(const std::string& text, Date& date) const {
 Date DateFormat::Parse(const std::string& text) const {
   Date date;
   if (!TryParse(text, date)) {
-    throw EConvertError(FormatMessage("'%s' is not a valid date", text));
+    throw EConvertError(FormatWith("'%s' is not a valid date", text));
   }
   return date;
 }

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -22,8 +23,14 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// A request that cannot be carried out in the present state.
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Replaces the first "%s" of a message pattern with a value.
-std::string FormatMessage(const std::string& pattern, const std::string& value);
+std::string FormatWith(const std::string& pattern, const std::string& value);
 
 // Whole numbers: an optional sign followed by decimal digits, within the
 // range of a 32-bit integer; nothing else, not even blanks.
@@ -32,6 +39,17 @@ bool TryStrToInt(const std::string& text, int& value);
 // "'%s' is not a valid integer value".
 int StrToInt(const std::string& text);
 std::string IntToStr(long long value);
+
+// An ordered list of lines, as the multi-line boxes hold them.
+using TStringList = std::vector<std::string>;
+
+// Splits at each CR LF; a CR LF at the very end starts no further line and
+// the empty text has no lines. A lone CR or LF is an ordinary character.
+TStringList SplitLines(const std::string& text);
+// Every line followed by CR LF.
+std::string JoinLines(const TStringList& lines);
+// A line past the end reads as the empty text.
+const std::string& LineAt(const TStringList& lines, long long index);
 
 struct Date {
   int year = 0;

@@ -1,0 +1,472 @@
+// The control behaviours that the windows rely on, on real windows: the
+// click semantics of check and radio boxes, change events, spin edits and
+// gauges, focus and mouse rules, Enter on a focused button, accelerators,
+// the error box, and the word-wrapping buffer's display lines.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/wine/ui_test_support.h"
+#include "ui/application.h"
+#include "ui/extctrls.h"
+#include "ui/forms.h"
+#include "ui/stdctrls.h"
+#include "ui/text.h"
+
+namespace ui {
+namespace {
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm>(L"TControlsTestForm");
+    form->SetClientSize(400, 300);
+    form->SetPosition(TPosition::poScreenCenter);
+  }
+  void TearDown() override { form.reset(); }
+
+  void ShowAndPump() {
+    form->Show();
+    TApplication::Get().ProcessMessages();
+    test_support::PumpMessages(50);
+  }
+
+  std::unique_ptr<TForm> form;
+};
+
+TEST_F(ControlsTest, CheckBoxRunsItsClickOnEveryChangeOfState) {
+  TCheckBox box(form.get());
+  ShowAndPump();
+  int clicks = 0;
+  box.OnClick = [&] { ++clicks; };
+  box.SetChecked(true);
+  box.SetChecked(true);
+  EXPECT_EQ(clicks, 1);
+  box.SetChecked(false);
+  EXPECT_EQ(clicks, 2);
+  // The user's click toggles the box and runs the same handler.
+  SendMessageW(box.Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(box.Checked());
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(SendMessageW(box.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(ControlsTest, RadioTurnsSiblingsOffSilentlyAndRunsOnlyWhenTurningOn) {
+  TPanel group(form.get());
+  TRadioButton a(&group), b(&group);
+  TRadioButton elsewhere(form.get());
+  ShowAndPump();
+  int a_clicks = 0, b_clicks = 0, elsewhere_clicks = 0;
+  a.OnClick = [&] { ++a_clicks; };
+  b.OnClick = [&] { ++b_clicks; };
+  elsewhere.OnClick = [&] { ++elsewhere_clicks; };
+  elsewhere.SetChecked(true);
+  a.SetChecked(true);
+  EXPECT_EQ(a_clicks, 1);
+  b.SetChecked(true);
+  EXPECT_FALSE(a.Checked()) << "the sibling turns off";
+  EXPECT_EQ(a_clicks, 1) << "without running its handler";
+  EXPECT_EQ(b_clicks, 1);
+  EXPECT_TRUE(elsewhere.Checked()) << "radios of another parent are not siblings";
+  b.SetChecked(true);
+  b.SetChecked(false);
+  EXPECT_EQ(b_clicks, 1) << "set on while on, or set off, runs nothing";
+  // A click on a radio that is on does nothing; on one that is off, turns it on.
+  b.SetChecked(true);
+  b_clicks = 0;
+  SendMessageW(b.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(b_clicks, 0);
+  SendMessageW(a.Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(a.Checked());
+  EXPECT_FALSE(b.Checked());
+  EXPECT_EQ(a_clicks, 2);
+  EXPECT_EQ(elsewhere_clicks, 1);
+}
+
+TEST_F(ControlsTest, EditRunsOnChangeOnlyOnARealChange) {
+  TEdit edit(form.get());
+  std::vector<std::string> seen;
+  edit.OnChange = [&] { seen.push_back(edit.Text()); };
+  edit.SetText("Zażółć");
+  edit.SetText("Zażółć");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], "Zażółć");
+  // Typed text arrives through the control's own change notification.
+  SetWindowTextW(edit.Handle(), Widen("gęślą").c_str());
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(edit.Text(), "gęślą");
+  edit.SetMaxLength(3);
+  SetWindowTextW(edit.Handle(), L"");
+  for (wchar_t c : std::wstring(L"abcdef")) SendMessageW(edit.Handle(), WM_CHAR, c, 0);
+  EXPECT_EQ(edit.Text(), "abc");
+}
+
+TEST_F(ControlsTest, SpinEditValueSemantics) {
+  TSpinEdit spin(form.get());
+  spin.SetMinValue(5);
+  spin.SetMaxValue(60);
+  spin.SetIncrement(2);
+  spin.SetValue(10);
+  EXPECT_EQ(spin.Text(), "10");
+  spin.SetValue(75);
+  EXPECT_EQ(spin.Value(), 60);
+  spin.SetValue(-3);
+  EXPECT_EQ(spin.Value(), 5);
+  spin.SetText("x");
+  EXPECT_EQ(spin.Value(), 5) << "a text that is no number reads as the minimum";
+  EXPECT_EQ(spin.Text(), "x") << "and is left as typed";
+  spin.SetText("75");
+  EXPECT_EQ(spin.Value(), 75) << "typing is not clamped until the value is set";
+
+  std::vector<int> up, down;
+  spin.SetValue(56);
+  for (int i = 0; i < 3; ++i) {
+    spin.Step(true);
+    up.push_back(spin.Value());
+  }
+  spin.SetValue(10);
+  for (int i = 0; i < 4; ++i) {
+    spin.Step(false);
+    down.push_back(spin.Value());
+  }
+  EXPECT_EQ(up, (std::vector<int>{58, 60, 60}));
+  EXPECT_EQ(down, (std::vector<int>{8, 6, 5, 5}));
+
+  // Arrow keys step too; with typing off, characters change nothing.
+  spin.SetValue(10);
+  SendMessageW(spin.Handle(), WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(spin.Value(), 12);
+  spin.SetEditorEnabled(false);
+  SendMessageW(spin.Handle(), WM_CHAR, '7', 0);
+  EXPECT_EQ(spin.Text(), "12");
+}
+
+TEST_F(ControlsTest, SpinEditChangeRunsForArrowsAndTyping) {
+  TSpinEdit spin(form.get());
+  spin.SetMinValue(0);
+  spin.SetMaxValue(100);
+  int changes = 0;
+  spin.OnChange = [&] { ++changes; };
+  spin.SetValue(0);
+  EXPECT_EQ(changes, 0) << "the field starts at 0: no change";
+  spin.Step(true);
+  EXPECT_EQ(changes, 1);
+  SendMessageW(spin.Handle(), WM_CHAR, '3', 0);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, GaugeKeepsProgressInItsRange) {
+  TGauge gauge(form.get());
+  gauge.SetMinValue(0);
+  gauge.SetMaxValue(40);
+  gauge.SetProgress(50);
+  EXPECT_EQ(gauge.Progress(), 40);
+  gauge.SetProgress(-1);
+  EXPECT_EQ(gauge.Progress(), 0);
+  gauge.SetProgress(10);
+  EXPECT_EQ(gauge.PercentDone(), 25);
+  gauge.SetMaxValue(0);
+  EXPECT_EQ(gauge.PercentDone(), 0) << "an empty range shows 0 %, never a division by zero";
+}
+
+TEST_F(ControlsTest, HiddenOrDisabledControlsTakeNoFocusAndNoMouse) {
+  ShowAndPump();
+  TEdit edit(form.get());
+  edit.SetBounds(10, 10, 100, 21);
+  edit.Hide();
+  EXPECT_FALSE(edit.CanFocus());
+  EXPECT_THROW(edit.SetFocus(), EInvalidOperation);
+  edit.Show();
+  edit.SetEnabled(false);
+  EXPECT_THROW(edit.SetFocus(), EInvalidOperation);
+  edit.SetEnabled(true);
+  EXPECT_NO_THROW(edit.SetFocus());
+  EXPECT_TRUE(edit.Focused());
+
+  TPanel panel(form.get());
+  panel.SetBounds(0, 100, 200, 100);
+  TSpeedButton button(&panel);
+  button.SetBounds(10, 10, 50, 30);
+  int clicks = 0, downs = 0;
+  button.OnClick = [&] { ++clicks; };
+  button.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++downs; };
+  auto press = [&] {
+    SendMessageW(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    SendMessageW(panel.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  };
+  press();
+  EXPECT_EQ(clicks, 1);
+  button.SetEnabled(false);
+  press();
+  button.SetEnabled(true);
+  button.Hide();
+  press();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs, 1);
+  // A control inside a hidden parent cannot take the focus either.
+  TEdit inner(&panel);
+  panel.Hide();
+  EXPECT_FALSE(inner.CanFocus());
+}
+
+TEST_F(ControlsTest, MouseEventsCarryTheButtonAndTheShiftState) {
+  TPanel panel(form.get());
+  panel.SetBounds(0, 0, 200, 100);
+  TLabel label(&panel);
+  label.SetCaption("Etykieta");
+  label.SetBounds(10, 10, 80, 13);
+  std::vector<std::pair<TMouseButton, bool>> presses;
+  int label_x = -1;
+  label.OnMouseDown = [&](TMouseButton button, TShiftState shift, int x, int) {
+    presses.push_back({button, shift.right});
+    label_x = x;
+  };
+  int panel_presses = 0;
+  panel.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++panel_presses; };
+  SendMessageW(panel.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(15, 12));
+  SendMessageW(panel.Handle(), WM_RBUTTONUP, 0, MAKELPARAM(15, 12));
+  SendMessageW(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 12));
+  SendMessageW(panel.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(30, 12));
+  ASSERT_EQ(presses.size(), 2u);
+  EXPECT_EQ(presses[0].first, TMouseButton::mbRight);
+  EXPECT_TRUE(presses[0].second) << "the right button shows as held";
+  EXPECT_EQ(presses[1].first, TMouseButton::mbLeft);
+  EXPECT_FALSE(presses[1].second);
+  EXPECT_EQ(label_x, 20) << "positions are the label's own";
+  SendMessageW(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 80));
+  EXPECT_EQ(panel_presses, 1) << "outside the label the panel takes the press";
+}
+
+TEST_F(ControlsTest, FocusedButtonTakesEnterEvenOutsideTheVisibleArea) {
+  TPanel page(form.get());
+  page.SetBounds(0, 0, 200, 100);
+  TButton next(&page);
+  next.SetCaption("Next");
+  next.SetBounds(10, 400, 75, 25);  // far below the page's visible part
+  int clicks = 0;
+  next.OnClick = [&] { ++clicks; };
+  ShowAndPump();
+  next.SetFocus();
+  ASSERT_TRUE(next.Focused());
+  PostMessageW(next.Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  PostMessageW(next.Handle(), WM_CHAR, VK_RETURN, 0);
+  TApplication::Get().ProcessMessages();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AltAcceleratorsActOnlyOnShownEnabledControls) {
+  TPanel column(form.get());
+  column.SetBounds(0, 0, 100, 300);
+  TSpeedButton start(&column);
+  start.SetCaption("&Start");
+  start.SetBounds(8, 6, 73, 63);
+  TPanel page(form.get());
+  page.SetBounds(100, 0, 300, 300);
+  TRadioButton answer(&page);
+  answer.SetCaption("&A :");
+  answer.SetBounds(16, 24, 40, 17);
+  TEdit field(&page);
+  field.SetBounds(16, 60, 100, 21);
+  int starts = 0, answers = 0;
+  start.OnClick = [&] { ++starts; };
+  answer.OnClick = [&] { ++answers; };
+  ShowAndPump();
+  field.SetFocus();
+
+  auto alt = [&](wchar_t letter) {
+    PostMessageW(GetFocus(), WM_SYSCHAR, letter, 1 << 29);
+    TApplication::Get().ProcessMessages();
+  };
+  alt(L's');
+  EXPECT_EQ(starts, 1) << "lower case reaches the upper-case letter";
+  start.SetEnabled(false);
+  alt(L'S');
+  start.SetEnabled(true);
+  start.Hide();
+  alt(L'S');
+  start.Show();
+  column.Hide();
+  alt(L'S');
+  EXPECT_EQ(starts, 1) << "disabled, hidden or in a hidden parent: no action";
+
+  alt(L'a');
+  EXPECT_TRUE(answer.Checked()) << "a radio's letter checks it";
+  EXPECT_TRUE(answer.Focused()) << "and focuses it";
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(AcceleratorOf("Abo&ut"), 'U');
+  EXPECT_EQ(AcceleratorOf("Oceny"), 0);
+  EXPECT_EQ(AcceleratorOf("A && B"), 0);
+  EXPECT_EQ(AcceleratorOf("&łabędź"), Narrow(L"Ł")[0]);
+}
+
+TEST_F(ControlsTest, FormKeyDownRunsWhileNoControlHoldsTheFocus) {
+  std::vector<WORD> keys;
+  form->OnKeyDown = [&](WORD& key, TShiftState) { keys.push_back(key); };
+  ShowAndPump();
+  SetFocus(form->Handle());
+  SendMessageW(form->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(keys, (std::vector<WORD>{VK_ESCAPE}));
+}
+
+TEST_F(ControlsTest, PanelsAlignToFillTheirParentInsideItsBevels) {
+  TPanel outer(form.get());
+  outer.SetBounds(0, 0, 200, 100);
+  outer.SetBevelOuter(TPanelBevel::bvRaised);
+  outer.SetBevelInner(TPanelBevel::bvLowered);
+  TPanel bottom(&outer);
+  bottom.SetHeight(30);
+  bottom.SetAlign(TAlign::alBottom);
+  TPanel rest(&outer);
+  rest.SetAlign(TAlign::alClient);
+  EXPECT_EQ(bottom.Top(), 100 - 2 - 30);
+  EXPECT_EQ(bottom.Width(), 196);
+  EXPECT_EQ(rest.Left(), 2);
+  EXPECT_EQ(rest.Height(), 100 - 4 - 30);
+  outer.SetBounds(0, 0, 300, 200);
+  EXPECT_EQ(rest.Width(), 296) << "realigned when the parent changes size";
+}
+
+TEST_F(ControlsTest, ListBoxSelectionAndHorizontalExtent) {
+  TListBox list(form.get());
+  list.SetBounds(0, 0, 100, 100);
+  list.SetItems({"pierwsza", "druga"});
+  int clicks = 0;
+  list.OnClick = [&] { ++clicks; };
+  EXPECT_EQ(list.ItemIndex(), -1);
+  SendMessageW(list.Handle(), LB_SETCURSEL, 1, 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, LBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list.Handle()));
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  list.DeleteItem(1);
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(list.Count(), 1);
+  const int wide = list.TextWidth(std::string(60, 'W'));
+  EXPECT_GT(wide, list.TextWidth("W") * 50);
+  list.SetHorizontalExtent(wide + 20);
+  EXPECT_EQ(SendMessageW(list.Handle(), LB_GETHORIZONTALEXTENT, 0, 0), wide + 20);
+}
+
+TEST_F(ControlsTest, AutoSizedLabelTakesTheSizeOfItsText) {
+  TLabel label(form.get());
+  TFont font;
+  font.height = 13;
+  label.SetFont(font);
+  label.SetCaption("Liczba pytań :");
+  const SIZE text = MeasureText(font, "Liczba pytań :");
+  EXPECT_EQ(label.Width(), text.cx);
+  EXPECT_EQ(label.Height(), text.cy);
+  label.SetCaption("dwie\r\nlinie");
+  EXPECT_EQ(label.Height(), 2 * text.cy);
+}
+
+TEST(ErrorBox, FullStopFollowsALastCharacterAfterTheFullStop) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+      {"Podaj imię użytkownika !!!", "Podaj imię użytkownika !!!"},
+      {"Gotowe.", "Gotowe."},
+      {"Pytanie?", "Pytanie?."},
+      {"Cannot open file C:\\a.ts2", "Cannot open file C:\\a.ts2."},
+      {"(1)", "(1)"},
+      {"zażółć", "zażółć."},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(ErrorBox, ShowsTheMessageUnderTheTitleWithAnErrorIcon) {
+  TApplication::Get().SetTitle("Testomir 2002");
+  const test_support::CapturedBox box = test_support::CaptureMessageBox([] {
+    TApplication::Get().Guard([] { StrToInt("abc"); });
+  });
+  ASSERT_TRUE(box.seen);
+  EXPECT_EQ(box.caption, L"Testomir 2002");
+  EXPECT_EQ(box.text, L"'abc' is not a valid integer value.");
+}
+
+TEST_F(ControlsTest, AFailureInAHandlerIsShownAndEndsOnlyThatHandler) {
+  TButton button(form.get());
+  ShowAndPump();
+  int after = 0;
+  button.OnClick = [&] {
+    StrToInt("1,5");
+    ++after;
+  };
+  const test_support::CapturedBox box =
+      test_support::CaptureMessageBox([&] { SendMessageW(button.Handle(), BM_CLICK, 0, 0); });
+  EXPECT_TRUE(box.seen);
+  EXPECT_EQ(box.text, L"'1,5' is not a valid integer value.");
+  EXPECT_EQ(after, 0);
+}
+
+TEST_F(ControlsTest, WordWrappingBufferBreaksAtItsWidth) {
+  TMemo opis(form.get(), /*word_wrap=*/true);
+  TFont font;
+  font.height = 13;
+  opis.SetFont(font);
+  opis.SetBounds(0, 0, 475, 89);
+  opis.Hide();
+  const std::string text =
+      "Test sprawdza wiedzę o geografii Polski: rzeki, góry, miasta i regiony. Odpowiedz na "
+      "każde pytanie, wybierając jedną z pięciu odpowiedzi, zanim upłynie czas egzaminu. "
+      "Powodzenia! Bardzodługiesłowobezżadnejspacjiktóreniemieścisięwjednejliniiwięcmusibyć"
+      "podzieloneposrodkunapewno";
+  opis.SetText(text);
+
+  const int text_width = opis.TextWidth();
+  EXPECT_EQ(text_width, 469) << "475 less the border and the margins";
+
+  const int count = opis.LineCount();
+  ASSERT_GE(count, 4);
+  std::string joined;
+  for (int i = 0; i < count; ++i) {
+    const std::string line = opis.Line(i);
+    joined += line;
+    std::string trimmed = line;
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+    EXPECT_LE(MeasureText(font, trimmed).cx, text_width) << "line " << i << " too wide";
+    if (i + 1 < count && line.back() == ' ') {
+      // Broken after a blank: the next word would not have fitted.
+      const std::string next = opis.Line(i + 1);
+      const std::string next_word = next.substr(0, next.find(' '));
+      EXPECT_GT(MeasureText(font, line + next_word).cx, text_width) << "line " << i;
+    }
+  }
+  EXPECT_EQ(joined, text) << "display lines together give the text back";
+  EXPECT_EQ(opis.Line(count), "");
+  // The long word was broken between characters.
+  EXPECT_EQ(opis.Line(count - 1).find(' '), std::string::npos);
+
+  opis.SetText("Krótki opis.");
+  EXPECT_EQ(opis.LineCount(), 1);
+  EXPECT_EQ(opis.Line(0), "Krótki opis.");
+  EXPECT_EQ(opis.Line(1), "");
+  opis.Clear();
+  EXPECT_EQ(opis.LineCount(), 0);
+}
+
+TEST_F(ControlsTest, LineBufferKeepsTextByteForByteAndNeverWraps) {
+  TMemo memo(form.get());
+  memo.SetBounds(0, 0, 50, 50);
+  const std::string scrambled = std::string("\x7F\x0D\x0A\x01\xFF", 5) + std::string(300, 'x');
+  memo.SetText(scrambled);
+  EXPECT_EQ(memo.Text(), scrambled);
+  memo.SetText("jeden\r\ndwa\r\n");
+  EXPECT_EQ(memo.LineCount(), 2);
+  EXPECT_EQ(memo.Line(1), "dwa");
+  EXPECT_EQ(memo.Line(5), "");
+  memo.AddLine("trzy");
+  EXPECT_EQ(memo.Text(), "jeden\r\ndwa\r\ntrzy\r\n");
+  memo.SetText(std::string(2000, 'y'));
+  EXPECT_EQ(memo.LineCount(), 1);
+}
+
+}  // namespace
+}  // namespace ui

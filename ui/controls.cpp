@@ -1,0 +1,646 @@
+#include "ui/controls.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/application.h"
+#include "ui/forms.h"
+#include "ui/text.h"
+
+namespace ui {
+
+namespace {
+
+const wchar_t kControlProperty[] = L"ui.control";
+constexpr UINT_PTR kSubclassId = 1;
+
+HCURSOR CursorHandle(TCursor cursor) {
+  const wchar_t* id = IDC_ARROW;
+  switch (cursor) {
+    case TCursor::crDefault:
+    case TCursor::crArrow: id = IDC_ARROW; break;
+    case TCursor::crHandPoint: id = IDC_HAND; break;
+    case TCursor::crIBeam: id = IDC_IBEAM; break;
+    case TCursor::crCross: id = IDC_CROSS; break;
+    case TCursor::crHourGlass: id = IDC_WAIT; break;
+  }
+  return LoadCursorW(nullptr, id);
+}
+
+void RegisterOwnClass(const wchar_t* name, WNDPROC procedure) {
+  HINSTANCE instance = TApplication::Get().Instance();
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExW(instance, name, &existing)) return;
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  window_class.hCursor = nullptr;  // set on WM_SETCURSOR from the control under the mouse
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);
+}
+
+}  // namespace
+
+TShiftState ShiftFromMouse(WPARAM wparam) {
+  TShiftState shift;
+  shift.shift = (wparam & MK_SHIFT) != 0;
+  shift.ctrl = (wparam & MK_CONTROL) != 0;
+  shift.alt = GetKeyState(VK_MENU) < 0;
+  shift.left = (wparam & MK_LBUTTON) != 0;
+  shift.right = (wparam & MK_RBUTTON) != 0;
+  shift.middle = (wparam & MK_MBUTTON) != 0;
+  return shift;
+}
+
+TShiftState ShiftFromKeyboard() {
+  TShiftState shift;
+  shift.shift = GetKeyState(VK_SHIFT) < 0;
+  shift.ctrl = GetKeyState(VK_CONTROL) < 0;
+  shift.alt = GetKeyState(VK_MENU) < 0;
+  return shift;
+}
+
+char AcceleratorOf(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    std::wstring letter = Widen(caption.substr(i + 1, 1));
+    CharUpperBuffW(&letter[0], 1);
+    return Narrow(letter)[0];
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TWinControl* parent) : parent_(parent) {
+  if (parent_ != nullptr) parent_->Insert(this);
+}
+
+TControl::~TControl() {
+  if (parent_ != nullptr) parent_->Remove(this);
+}
+
+TForm* TControl::ParentForm() const {
+  return parent_ != nullptr ? parent_->ParentForm() : nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Invalidate();
+  BoundsChanged();
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  RequestParentRealign();
+}
+
+void TControl::RequestParentRealign() {
+  if (parent_ != nullptr) parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  VisibleChanged();
+  if (align_ != TAlign::alNone) RequestParentRealign();
+}
+
+void TControl::VisibleChanged() {
+  if (parent_ != nullptr && parent_->Handle() != nullptr) {
+    RECT bounds = BoundsRect();
+    InvalidateRect(parent_->Handle(), &bounds, FALSE);
+  }
+}
+
+bool TControl::Showing() const {
+  if (!visible_) return false;
+  return parent_ == nullptr || parent_->Showing();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  EnabledChanged();
+}
+
+bool TControl::EnabledInFact() const {
+  if (!enabled_) return false;
+  return parent_ == nullptr || parent_->EnabledInFact();
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  CaptionChanged();
+}
+
+const TFont& TControl::Font() const {
+  if (parent_font_ && parent_ != nullptr) return parent_->Font();
+  return font_;
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  parent_font_ = false;
+  FontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (parent_font_) FontChanged();
+}
+
+TColor TControl::Color() const {
+  if (parent_color_ && parent_ != nullptr) return parent_->Color();
+  return color_;
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  parent_color_ = false;
+  ColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+  if (parent_color_) ColorChanged();
+}
+
+bool TControl::ShowHint() const {
+  if (show_hint_ >= 0) return show_hint_ == 1;
+  return parent_ != nullptr && parent_->ShowHint();
+}
+
+void TControl::BringToFront() {
+  if (parent_ == nullptr) return;
+  auto& list = parent_->controls_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  list.push_back(this);
+  if (IsWindowed()) {
+    SetWindowPos(static_cast<TWinControl*>(this)->Handle(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  Invalidate();
+}
+
+void TControl::SendToBack() {
+  if (parent_ == nullptr) return;
+  auto& list = parent_->controls_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  list.insert(list.begin(), this);
+  if (IsWindowed()) {
+    SetWindowPos(static_cast<TWinControl*>(this)->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  Invalidate();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick();
+}
+
+void TControl::Invalidate() {
+  if (IsWindowed()) {
+    HWND window = static_cast<TWinControl*>(this)->Handle();
+    if (window != nullptr) InvalidateRect(window, nullptr, FALSE);
+  } else if (parent_ != nullptr && parent_->Handle() != nullptr && visible_) {
+    RECT bounds = BoundsRect();
+    InvalidateRect(parent_->Handle(), &bounds, FALSE);
+  }
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(button, shift, x, y);
+  // A left press and release over the control is its click.
+  if (button == TMouseButton::mbLeft && x >= 0 && y >= 0 && x < width_ && y < height_) Click();
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(shift, x, y);
+}
+
+bool TControl::Accelerate(char) { return false; }
+
+// ------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TWinControl* parent, const WindowParams& params) : TControl(parent) {
+  if (parent != nullptr) tab_order_ = parent->next_tab_order_++;
+  Create(parent != nullptr ? parent->Handle() : nullptr, params);
+}
+
+TWinControl::TWinControl(std::nullptr_t, HWND owner, const WindowParams& params)
+    : TControl(nullptr) {
+  Create(owner, params);
+}
+
+void TWinControl::Create(HWND parent_window, const WindowParams& params) {
+  DWORD style = params.style | WS_CLIPSIBLINGS;
+  if (parent_ != nullptr) style |= WS_CHILD | WS_VISIBLE;
+  if (params.class_name != nullptr) {
+    native_ = true;
+    handle_ = CreateWindowExW(params.ex_style, params.class_name, L"", style, 0, 0, 0, 0,
+                              parent_window, nullptr, TApplication::Get().Instance(), nullptr);
+    SetPropW(handle_, kControlProperty, this);
+    SetWindowSubclass(handle_, &TWinControl::SubclassProc, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
+  } else {
+    RegisterOwnClass(params.own_class, &TWinControl::OwnProc);
+    CreateWindowExW(params.ex_style, params.own_class, L"", style | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                    parent_window, nullptr, TApplication::Get().Instance(), this);
+  }
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+  if (parent_ != nullptr) {
+    if (TForm* form = ParentForm()) form->AddTool(this);
+  }
+}
+
+TWinControl::~TWinControl() {
+  // Children go first, while this window still exists.
+  while (!controls_.empty()) {
+    TControl* child = controls_.back();
+    Remove(child);
+    child->parent_ = nullptr;
+  }
+  if (handle_ != nullptr) {
+    if (native_) RemoveWindowSubclass(handle_, &TWinControl::SubclassProc, kSubclassId);
+    RemovePropW(handle_, kControlProperty);
+    HWND window = handle_;
+    handle_ = nullptr;
+    DestroyWindow(window);
+  }
+}
+
+TWinControl* TWinControl::FromHandle(HWND window) {
+  if (window == nullptr) return nullptr;
+  return static_cast<TWinControl*>(GetPropW(window, kControlProperty));
+}
+
+void TWinControl::Insert(TControl* control) { controls_.push_back(control); }
+
+void TWinControl::Remove(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  if (capture_ == control) capture_ = nullptr;
+  if (hover_ == control) hover_ = nullptr;
+  if (!control->IsWindowed()) {
+    RECT bounds = control->BoundsRect();
+    if (handle_ != nullptr) InvalidateRect(handle_, &bounds, FALSE);
+  }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != width_ || height != height_;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (parent_ != nullptr) {
+    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  BoundsChanged();
+  if (resized) Realign();
+}
+
+RECT TWinControl::AlignArea() const {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(handle_, &client);
+  return client;
+}
+
+void TWinControl::Realign() {
+  RECT area = AlignArea();
+  auto place = [&](TAlign which) {
+    for (TControl* c : controls_) {
+      if (c->align_ != which || !c->visible_) continue;
+      const int w = c->width_, h = c->height_;
+      switch (which) {
+        case TAlign::alTop:
+          c->SetBounds(area.left, area.top, area.right - area.left, h);
+          area.top += h;
+          break;
+        case TAlign::alBottom:
+          c->SetBounds(area.left, area.bottom - h, area.right - area.left, h);
+          area.bottom -= h;
+          break;
+        case TAlign::alLeft:
+          c->SetBounds(area.left, area.top, w, area.bottom - area.top);
+          area.left += w;
+          break;
+        case TAlign::alRight:
+          c->SetBounds(area.right - w, area.top, w, area.bottom - area.top);
+          area.right -= w;
+          break;
+        case TAlign::alClient:
+          c->SetBounds(area.left, area.top, area.right - area.left, area.bottom - area.top);
+          break;
+        case TAlign::alNone: break;
+      }
+    }
+  };
+  for (TAlign which :
+       {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+    place(which);
+  }
+}
+
+bool TWinControl::Focused() const { return handle_ != nullptr && GetFocus() == handle_; }
+
+bool TWinControl::CanFocus() const {
+  const TForm* form = ParentForm();
+  return Showing() && EnabledInFact() && (form == nullptr || form->Visible());
+}
+
+void TWinControl::SetFocus() {
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  ::SetFocus(handle_);
+}
+
+void TWinControl::SetTabOrder(int order) { tab_order_ = order; }
+
+TControl* TWinControl::GraphicChildAt(POINT point) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->IsWindowed() || !c->visible_ || !c->EnabledInFact()) continue;
+    RECT bounds = c->BoundsRect();
+    if (PtInRect(&bounds, point)) return c;
+  }
+  return nullptr;
+}
+
+WORD TWinControl::KeyDown(WORD key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(key, shift);
+  return key;
+}
+
+void TWinControl::VisibleChanged() {
+  ShowWindow(handle_, visible_ ? SW_SHOWNA : SW_HIDE);
+}
+
+void TWinControl::EnabledChanged() {
+  EnableWindow(handle_, enabled_);
+  InvalidateRect(handle_, nullptr, FALSE);
+}
+
+void TWinControl::UpdateWindowText() {
+  SetWindowTextW(handle_, Widen(caption_).c_str());
+}
+
+void TWinControl::CaptionChanged() {
+  UpdateWindowText();
+  InvalidateRect(handle_, nullptr, FALSE);
+}
+
+void TWinControl::FontChanged() {
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
+  InvalidateRect(handle_, nullptr, FALSE);
+  for (TControl* c : controls_) c->ParentFontChanged();
+}
+
+void TWinControl::ParentFontChanged() {
+  if (parent_font_) FontChanged();
+}
+
+void TWinControl::ColorChanged() {
+  InvalidateRect(handle_, nullptr, FALSE);
+  for (TControl* c : controls_) c->ParentColorChanged();
+}
+
+void TWinControl::ParentColorChanged() {
+  if (parent_color_) ColorChanged();
+}
+
+void TWinControl::PaintWindow(HDC dc) {
+  RECT client{0, 0, width_, height_};
+  GetClientRect(handle_, &client);
+  FillRect(dc, &client, ColorBrush(Color()));
+}
+
+HBRUSH TWinControl::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font().color));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+void TWinControl::PaintAll() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(handle_, &paint);
+  RECT client;
+  GetClientRect(handle_, &client);
+  // Painted off screen first, so that moving text does not flicker.
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
+                                          std::max<LONG>(client.bottom, 1));
+  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  PaintWindow(dc);
+  for (TControl* c : controls_) {
+    if (c->IsWindowed() || !c->visible_) continue;
+    RECT bounds = c->BoundsRect();
+    RECT overlap;
+    if (!IntersectRect(&overlap, &bounds, &paint.rcPaint)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+    SetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    c->Paint(dc);
+    RestoreDC(dc, saved);
+  }
+  BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+         paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top,
+         SRCCOPY);
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EndPaint(handle_, &paint);
+}
+
+void TWinControl::UpdateHover(TControl* control) {
+  if (control == hover_) return;
+  TControl* old = hover_;
+  hover_ = control;
+  if (old != nullptr) old->MouseLeave();
+  if (control != nullptr) control->MouseEnter();
+  if (TForm* form = ParentForm()) form->HoverChanged();
+}
+
+void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
+  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  const TShiftState shift = ShiftFromMouse(wparam);
+  TControl* target = capture_ != nullptr ? capture_ : GraphicChildAt(point);
+  TControl* receiver = target != nullptr ? target : this;
+  const int x = point.x - (target != nullptr ? target->left_ : 0);
+  const int y = point.y - (target != nullptr ? target->top_ : 0);
+  TMouseButton button = TMouseButton::mbLeft;
+  switch (message) {
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+      button = TMouseButton::mbRight; break;
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      button = TMouseButton::mbMiddle; break;
+    default: break;
+  }
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (!tracking_leave_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+        tracking_leave_ = TrackMouseEvent(&track) != FALSE;
+      }
+      if (capture_ == nullptr) UpdateHover(receiver);
+      receiver->MouseMove(shift, x, y);
+      break;
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+      if (target != nullptr) {
+        capture_ = target;
+        SetCapture(handle_);
+      }
+      receiver->MouseDown(button, shift, x, y);
+      break;
+    default:  // a button released
+      if (!shift.left && !shift.right && !shift.middle) {
+        capture_ = nullptr;
+        if (GetCapture() == handle_) ReleaseCapture();
+      }
+      receiver->MouseUp(button, shift, x, y);
+      break;
+  }
+}
+
+LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (native_) return DefSubclassProc(handle_, message, wparam, lparam);
+  return DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      if (native_) break;
+      PaintAll();
+      return 0;
+    case WM_ERASEBKGND:
+      if (native_) break;
+      return 1;
+    case WM_COMMAND:
+      if (lparam != 0) {
+        if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lparam))) {
+          child->Command(HIWORD(wparam));
+          return 0;
+        }
+      }
+      break;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      TWinControl* child = FromHandle(header->hwndFrom);
+      if (child != nullptr && child != this && child->Notify(header)) return 0;
+      break;
+    }
+    case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN: case WM_CTLCOLORLISTBOX:
+      if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lparam))) {
+        return reinterpret_cast<LRESULT>(child->ControlColor(reinterpret_cast<HDC>(wparam)));
+      }
+      break;
+    case WM_SETCURSOR:
+      if (LOWORD(lparam) == HTCLIENT && reinterpret_cast<HWND>(wparam) == handle_) {
+        POINT point;
+        GetCursorPos(&point);
+        ScreenToClient(handle_, &point);
+        TControl* over = GraphicChildAt(point);
+        const TCursor cursor = over != nullptr ? over->Cursor() : Cursor();
+        if (cursor != TCursor::crDefault || !native_) {
+          ::SetCursor(CursorHandle(cursor));
+          return TRUE;
+        }
+      }
+      break;
+    case WM_MOUSELEAVE:
+      tracking_leave_ = false;
+      UpdateHover(nullptr);
+      break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      if (native_) {
+        // Native controls keep their own handling; the events are reported.
+        const TShiftState shift = ShiftFromMouse(wparam);
+        const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
+        TMouseButton button = (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK)
+                                  ? TMouseButton::mbRight
+                              : (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK)
+                                  ? TMouseButton::mbMiddle
+                                  : TMouseButton::mbLeft;
+        if (message == WM_MOUSEMOVE) {
+          if (!tracking_leave_) {
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+            tracking_leave_ = TrackMouseEvent(&track) != FALSE;
+          }
+          UpdateHover(this);
+          if (OnMouseMove) OnMouseMove(shift, x, y);
+        } else if (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP) {
+          if (OnMouseUp) OnMouseUp(button, shift, x, y);
+        } else if (OnMouseDown) {
+          OnMouseDown(button, shift, x, y);
+        }
+        break;
+      }
+      if (message == WM_LBUTTONDOWN && TabStop() && CanFocus()) ::SetFocus(handle_);
+      RouteMouse(message, wparam, lparam);
+      return 0;
+    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+      if (KeyDown(static_cast<WORD>(wparam), ShiftFromKeyboard()) == 0) return 0;
+      break;
+    default:
+      break;
+  }
+  return DefaultHandler(message, wparam, lparam);
+}
+
+LRESULT CALLBACK TWinControl::OwnProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* control = static_cast<TWinControl*>(
+        reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+    control->handle_ = window;
+    SetPropW(window, kControlProperty, control);
+  }
+  TWinControl* control = FromHandle(window);
+  if (control == nullptr || control->handle_ != window) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  // Every event runs here: a failure ends its handler and is shown.
+  try {
+    return control->HandleMessage(message, wparam, lparam);
+  } catch (const std::exception& error) {
+    TApplication::Get().ShowException(error);
+    return 0;
+  }
+}
+
+LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wparam,
+                                           LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+  auto* control = reinterpret_cast<TWinControl*>(data);
+  if (control->handle_ != window) return DefSubclassProc(window, message, wparam, lparam);
+  try {
+    return control->HandleMessage(message, wparam, lparam);
+  } catch (const std::exception& error) {
+    TApplication::Get().ShowException(error);
+    return 0;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,267 @@
+// The control base of the class library. A TControl keeps its state in
+// members and mirrors it to the screen; reading a property never asks the
+// screen. Graphic controls (labels, glyph buttons, bevels, gauges, images)
+// have no window of their own: their parent paints them and hands them its
+// mouse events. Windowed controls (TWinControl) own a window; one window
+// procedure serves them all and finds the object from the window.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/fonts.h"
+#include "ui/sysutils.h"
+
+namespace ui {
+
+class TWinControl;
+class TForm;
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+struct TShiftState {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+  bool left = false;    // mouse buttons held
+  bool right = false;
+  bool middle = false;
+};
+
+// The shift state that a mouse message's wparam and the keyboard report.
+TShiftState ShiftFromMouse(WPARAM wparam);
+TShiftState ShiftFromKeyboard();
+
+enum class TCursor { crDefault, crArrow, crHandPoint, crIBeam, crCross, crHourGlass };
+
+using TNotifyEvent = std::function<void()>;
+using TMouseEvent = std::function<void(TMouseButton, TShiftState, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TShiftState, int x, int y)>;
+// The key may be set to 0 by the handler to stop the control's own handling.
+using TKeyEvent = std::function<void(WORD& key, TShiftState)>;
+
+// The letter that follows the first single "&" of a caption, upper case,
+// or 0 when the caption has none ("&&" stands for one "&").
+char AcceleratorOf(const std::string& caption);
+
+class TControl {
+ public:
+  explicit TControl(TWinControl* parent);
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  TWinControl* Parent() const { return parent_; }
+  // The form the control lies on (itself for a form).
+  virtual TForm* ParentForm() const;
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+  void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+  void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  RECT BoundsRect() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
+
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and so is every parent up to the form, and the form is shown.
+  bool Showing() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, and so is every parent.
+  bool EnabledInFact() const;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  const std::string& Text() const { return Caption(); }
+  void SetText(const std::string& text) { SetCaption(text); }
+
+  // A control without a font of its own uses its parent's.
+  const TFont& Font() const;
+  void SetFont(const TFont& font);
+  bool ParentFont() const { return parent_font_; }
+
+  TColor Color() const;
+  void SetColor(TColor color);
+  bool ParentColor() const { return parent_color_; }
+
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint) { hint_ = hint; }
+  bool ShowHint() const;
+  void SetShowHint(bool show) { show_hint_ = show ? 1 : 0; }
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor) { cursor_ = cursor; }
+
+  void BringToFront();
+  void SendToBack();
+
+  int Tag = 0;
+
+  TNotifyEvent OnClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  // Runs the click action, shown to the user on failure.
+  virtual void Click();
+
+  virtual bool IsWindowed() const { return false; }
+  void Invalidate();
+
+  // Mouse input, in the control's own coordinates; the parent calls these
+  // for graphic controls, the window procedure for windowed ones.
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
+
+  // Alt and the underlined letter of the caption: true when the control acted.
+  virtual bool Accelerate(char letter);
+
+  // Graphic controls paint into their parent's device context, with the
+  // origin moved to their top-left corner and clipped to their bounds.
+  virtual void Paint(HDC) {}
+
+ protected:
+  virtual void BoundsChanged() {}
+  virtual void VisibleChanged();
+  virtual void EnabledChanged() { Invalidate(); }
+  virtual void CaptionChanged() { Invalidate(); }
+  virtual void FontChanged() { Invalidate(); }
+  virtual void ColorChanged() { Invalidate(); }
+  // A parent's font or colour changed: controls that follow it update.
+  virtual void ParentFontChanged();
+  virtual void ParentColorChanged();
+  void SetParentColor(bool follow) { parent_color_ = follow; }
+  void RequestParentRealign();
+
+  TWinControl* parent_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  TAlign align_ = TAlign::alNone;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string caption_;
+  TFont font_;
+  bool parent_font_ = true;
+  TColor color_ = clBtnFace;
+  bool parent_color_ = true;
+  std::string hint_;
+  int show_hint_ = -1;  // -1: as the parent
+  TCursor cursor_ = TCursor::crDefault;
+
+  friend class TWinControl;
+};
+
+// How a windowed control's window is made.
+struct WindowParams {
+  const wchar_t* class_name = nullptr;  // null: our own class for the kind
+  const wchar_t* own_class = L"TWinControl";
+  DWORD style = 0;
+  DWORD ex_style = 0;
+};
+
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+
+  HWND Handle() const { return handle_; }
+  bool IsWindowed() const override { return true; }
+  static TWinControl* FromHandle(HWND window);
+
+  const std::vector<TControl*>& Controls() const { return controls_; }
+
+  bool Focused() const;
+  // Raises EInvalidOperation when the control cannot take the focus.
+  void SetFocus();
+  bool CanFocus() const;
+
+  int TabOrder() const { return tab_order_; }
+  void SetTabOrder(int order);
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool stop) { tab_stop_ = stop; }
+
+  TKeyEvent OnKeyDown;
+
+  void SetBounds(int left, int top, int width, int height) override;
+  // The area in which aligned children are placed, in client coordinates.
+  virtual RECT AlignArea() const;
+  void Realign();
+
+  // The topmost shown graphic child at a point of the client area, or null.
+  TControl* GraphicChildAt(POINT point) const;
+
+  // Runs OnKeyDown; returns the key as the handler left it.
+  WORD KeyDown(WORD key, TShiftState shift);
+
+ protected:
+  explicit TWinControl(TWinControl* parent, const WindowParams& params);
+  // For a form: a top-level window with an owner.
+  TWinControl(std::nullptr_t, HWND owner, const WindowParams& params);
+
+  virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT DefaultHandler(UINT message, WPARAM wparam, LPARAM lparam);
+  // Paints the background and frame of our own window classes.
+  virtual void PaintWindow(HDC dc);
+  // A native child reports a command (BN_CLICKED, EN_CHANGE, ...).
+  virtual void Command(WORD) {}
+  // A native child reports a notification; true when it was handled.
+  virtual bool Notify(NMHDR*) { return false; }
+  // A native child asks for its colours.
+  virtual HBRUSH ControlColor(HDC dc);
+
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void CaptionChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  void ParentFontChanged() override;
+  void ParentColorChanged() override;
+  void UpdateWindowText();
+
+  HWND handle_ = nullptr;
+  bool native_ = false;  // a system class, subclassed
+
+ private:
+  static LRESULT CALLBACK OwnProc(HWND, UINT, WPARAM, LPARAM);
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void Create(HWND parent_window, const WindowParams& params);
+  void PaintAll();
+  void RouteMouse(UINT message, WPARAM wparam, LPARAM lparam);
+  void Insert(TControl* control);
+  void Remove(TControl* control);
+  void UpdateHover(TControl* control);
+
+  std::vector<TControl*> controls_;  // bottom to top
+  TControl* capture_ = nullptr;      // the graphic child that holds the mouse
+  TControl* hover_ = nullptr;        // the control under the mouse
+  bool tracking_leave_ = false;
+  int tab_order_ = 0;
+  bool tab_stop_ = false;
+  int next_tab_order_ = 0;
+  bool in_paint_ = false;
+
+  friend class TControl;
+  friend class TForm;
+};
+
+}  // namespace ui

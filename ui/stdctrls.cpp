@@ -1,0 +1,467 @@
+#include "ui/stdctrls.h"
+
+#include <commctrl.h>
+
+#include "ui/forms.h"
+#include "ui/text.h"
+#include "ui/wordwrap.h"
+
+namespace ui {
+
+namespace {
+
+WindowParams Native(const wchar_t* class_name, DWORD style, DWORD ex_style = 0) {
+  WindowParams params;
+  params.class_name = class_name;
+  params.style = style;
+  params.ex_style = ex_style;
+  return params;
+}
+
+WindowParams Own(const wchar_t* class_name, DWORD style = 0) {
+  WindowParams params;
+  params.own_class = class_name;
+  params.style = style;
+  return params;
+}
+
+// Alt and the caption's letter reach a control only while it is shown and
+// enabled, and so are its parents.
+bool Reachable(const TControl& control, char letter) {
+  return letter != 0 && AcceleratorOf(control.Caption()) == letter && control.Showing() &&
+         control.EnabledInFact();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ TLabel
+
+TLabel::TLabel(TWinControl* parent) : TControl(parent) {
+  SetBounds(0, 0, 65, 13);
+}
+
+void TLabel::SetAutoSize(bool auto_size) {
+  auto_size_ = auto_size;
+  AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Invalidate();
+}
+
+void TLabel::SetWordWrap(bool wrap) {
+  word_wrap_ = wrap;
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool show) {
+  show_accel_char_ = show;
+  AdjustSize();
+  Invalidate();
+}
+
+UINT TLabel::DrawFlags() const {
+  UINT flags = DT_EXPANDTABS;
+  if (word_wrap_) flags |= DT_WORDBREAK;
+  if (!show_accel_char_) flags |= DT_NOPREFIX;
+  switch (alignment_) {
+    case TAlignment::taLeftJustify: flags |= DT_LEFT; break;
+    case TAlignment::taRightJustify: flags |= DT_RIGHT; break;
+    case TAlignment::taCenter: flags |= DT_CENTER; break;
+  }
+  return flags;
+}
+
+void TLabel::AdjustSize() {
+  if (!auto_size_ || adjusting_) return;
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, FontHandle(Font()));
+  std::wstring text = Widen(caption_);
+  if (text.empty()) text = L" ";
+  RECT area{0, 0, word_wrap_ ? width_ : 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DrawFlags() | DT_CALCRECT);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  adjusting_ = true;
+  SetBounds(left_, top_, word_wrap_ ? width_ : area.right + ShadowExtent(),
+            area.bottom + ShadowExtent());
+  adjusting_ = false;
+}
+
+void TLabel::CaptionChanged() {
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::FontChanged() {
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::BoundsChanged() {
+  if (word_wrap_) AdjustSize();
+}
+
+void TLabel::DrawCaption(HDC dc, RECT area, COLORREF color) {
+  const std::wstring text = Widen(caption_);
+  SetTextColor(dc, color);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DrawFlags());
+}
+
+void TLabel::Paint(HDC dc) {
+  RECT area{0, 0, width_, height_};
+  if (!transparent_) FillRect(dc, &area, ColorBrush(Color()));
+  HGDIOBJ old = SelectObject(dc, FontHandle(Font()));
+  if (EnabledInFact()) {
+    DrawCaption(dc, area, ColorToRGB(Font().color));
+  } else {
+    // Disabled text is engraved: a light copy below right, the grey text on it.
+    RECT shifted{1, 1, width_ + 1, height_ + 1};
+    DrawCaption(dc, shifted, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawCaption(dc, area, GetSysColor(COLOR_BTNSHADOW));
+  }
+  SelectObject(dc, old);
+}
+
+bool TLabel::Accelerate(char letter) {
+  if (!show_accel_char_ || focus_control_ == nullptr || !Reachable(*this, letter)) return false;
+  if (!focus_control_->CanFocus()) return false;
+  focus_control_->SetFocus();
+  return true;
+}
+
+// ------------------------------------------------------------------- TEdit
+
+TEdit::TEdit(TWinControl* parent)
+    : TEdit(parent, WS_TABSTOP | ES_AUTOHSCROLL) {}
+
+TEdit::TEdit(TWinControl* parent, DWORD style)
+    : TWinControl(parent, Native(L"EDIT", style, WS_EX_CLIENTEDGE)) {
+  SetTabStop(true);
+  parent_color_ = false;
+  color_ = clWindow;
+  SetBounds(0, 0, 121, 21);
+}
+
+void TEdit::SetMaxLength(int length) {
+  max_length_ = length;
+  SendMessageW(handle_, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+}
+
+void TEdit::SetReadOnly(bool read_only) {
+  read_only_ = read_only;
+  SendMessageW(handle_, EM_SETREADONLY, read_only, 0);
+}
+
+void TEdit::CaptionChanged() {
+  setting_ = true;
+  UpdateWindowText();
+  setting_ = false;
+  Change();
+}
+
+void TEdit::Change() {
+  if (OnChange) OnChange();
+}
+
+void TEdit::Command(WORD code) {
+  if (code != EN_CHANGE || setting_) return;
+  const int length = GetWindowTextLengthW(handle_);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(handle_, &text[0], length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  const std::string typed = Narrow(text);
+  if (typed == caption_) return;
+  caption_ = typed;
+  Change();
+}
+
+HBRUSH TEdit::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font().color));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+LRESULT TEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  // A one-line field has no use for Enter or Escape: no beep for them.
+  if (message == WM_CHAR && (wparam == VK_RETURN || wparam == VK_ESCAPE) &&
+      !(GetWindowLongPtrW(handle_, GWL_STYLE) & ES_MULTILINE)) {
+    return 0;
+  }
+  return TWinControl::HandleMessage(message, wparam, lparam);
+}
+
+// ------------------------------------------------------------------- TMemo
+
+TMemo::TMemo(TWinControl* parent, bool word_wrap)
+    : TWinControl(parent,
+                  Native(L"EDIT",
+                         WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
+                             (word_wrap ? 0 : WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL),
+                         WS_EX_CLIENTEDGE)),
+      word_wrap_(word_wrap) {
+  SetTabStop(true);
+  parent_color_ = false;
+  color_ = clWindow;
+  SetBounds(0, 0, 185, 89);
+  SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+  SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+}
+
+void TMemo::SetReadOnly(bool read_only) {
+  read_only_ = read_only;
+  SendMessageW(handle_, EM_SETREADONLY, read_only, 0);
+}
+
+void TMemo::CaptionChanged() {
+  lines_valid_ = false;
+  UpdateWindowText();
+}
+
+void TMemo::FontChanged() {
+  lines_valid_ = false;
+  TWinControl::FontChanged();
+  SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+}
+
+const TStringList& TMemo::CachedLines() const {
+  if (!lines_valid_) {
+    if (word_wrap_) {
+      const TFont font = Font();
+      lines_ = WrapText(caption_, TextWidth(),
+                        [&font](const std::string& piece) { return MeasureText(font, piece).cx; });
+    } else {
+      lines_ = SplitLines(caption_);
+    }
+    lines_valid_ = true;
+  }
+  return lines_;
+}
+
+int TMemo::LineCount() const { return static_cast<int>(CachedLines().size()); }
+
+std::string TMemo::Line(int index) const { return LineAt(CachedLines(), index); }
+
+void TMemo::AddLine(const std::string& line) {
+  std::string text = caption_;
+  if (!text.empty() && text.compare(text.size() >= 2 ? text.size() - 2 : 0, 2, "\r\n") != 0) {
+    text += "\r\n";
+  }
+  SetCaption(text + line + "\r\n");
+}
+
+// ----------------------------------------------------------------- TButton
+
+TButton::TButton(TWinControl* parent)
+    : TWinControl(parent, Native(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)) {
+  SetTabStop(true);
+  SetBounds(0, 0, 75, 25);
+}
+
+void TButton::Command(WORD code) {
+  if (code == BN_CLICKED) Click();
+}
+
+LRESULT TButton::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_KEYDOWN && wparam == VK_RETURN) {
+    if (KeyDown(VK_RETURN, ShiftFromKeyboard()) != 0) Click();
+    return 0;
+  }
+  if (message == WM_CHAR && wparam == VK_RETURN) return 0;
+  return TWinControl::HandleMessage(message, wparam, lparam);
+}
+
+bool TButton::Accelerate(char letter) {
+  if (!Reachable(*this, letter)) return false;
+  Click();
+  return true;
+}
+
+// ------------------------------------------------------------ TRadioButton
+
+TRadioButton::TRadioButton(TWinControl* parent)
+    : TWinControl(parent, Native(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON)) {
+  SetTabStop(true);
+  SetBounds(0, 0, 113, 17);
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (!checked) return;
+  for (TControl* sibling : parent_->Controls()) {
+    auto* radio = dynamic_cast<TRadioButton*>(sibling);
+    if (radio == nullptr || radio == this || !radio->checked_) continue;
+    radio->checked_ = false;
+    SendMessageW(radio->handle_, BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  Click();
+}
+
+void TRadioButton::Command(WORD code) {
+  if (code == BN_CLICKED) SetChecked(true);
+}
+
+HBRUSH TRadioButton::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(EnabledInFact() ? Font().color : clGrayText));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+bool TRadioButton::Accelerate(char letter) {
+  if (!Reachable(*this, letter)) return false;
+  if (CanFocus()) SetFocus();
+  SetChecked(true);
+  return true;
+}
+
+// --------------------------------------------------------------- TCheckBox
+
+TCheckBox::TCheckBox(TWinControl* parent)
+    : TWinControl(parent, Native(L"BUTTON", WS_TABSTOP | BS_CHECKBOX)) {
+  SetTabStop(true);
+  SetBounds(0, 0, 97, 17);
+}
+
+void TCheckBox::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  Click();
+}
+
+void TCheckBox::Command(WORD code) {
+  if (code == BN_CLICKED) SetChecked(!checked_);
+}
+
+HBRUSH TCheckBox::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(EnabledInFact() ? Font().color : clGrayText));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+bool TCheckBox::Accelerate(char letter) {
+  if (!Reachable(*this, letter)) return false;
+  if (CanFocus()) SetFocus();
+  SetChecked(!checked_);
+  return true;
+}
+
+// --------------------------------------------------------------- TGroupBox
+
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, Own(L"TGroupBox")) {
+  SetBounds(0, 0, 185, 105);
+}
+
+RECT TGroupBox::AlignArea() const {
+  RECT area = TWinControl::AlignArea();
+  InflateRect(&area, -2, -2);
+  area.top += MeasureText(Font(), "0").cy - 2;
+  return area;
+}
+
+void TGroupBox::PaintWindow(HDC dc) {
+  TWinControl::PaintWindow(dc);
+  HGDIOBJ old = SelectObject(dc, FontHandle(Font()));
+  const SIZE text = MeasureText(Font(), caption_.empty() ? std::string("0") : caption_);
+  RECT frame{0, text.cy / 2, width_, height_};
+  DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+  if (!caption_.empty()) {
+    const std::wstring caption = Widen(caption_);
+    RECT area{8, 0, 8 + text.cx, text.cy};
+    FillRect(dc, &area, ColorBrush(Color()));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorToRGB(EnabledInFact() ? Font().color : clGrayText));
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area, DT_LEFT | DT_SINGLELINE);
+  }
+  SelectObject(dc, old);
+}
+
+// ---------------------------------------------------------------- TListBox
+
+TListBox::TListBox(TWinControl* parent)
+    : TWinControl(parent, Native(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
+                                                 LBS_NOINTEGRALHEIGHT,
+                                 WS_EX_CLIENTEDGE)) {
+  SetTabStop(true);
+  parent_color_ = false;
+  color_ = clWindow;
+  SetBounds(0, 0, 121, 97);
+}
+
+void TListBox::Reload() {
+  SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items_) {
+    SendMessageW(handle_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+  }
+  SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(item_index_), 0);
+  SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TListBox::SetItems(const TStringList& items) {
+  items_ = items;
+  item_index_ = -1;
+  Reload();
+}
+
+void TListBox::AddItem(const std::string& item) {
+  items_.push_back(item);
+  SendMessageW(handle_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+}
+
+void TListBox::DeleteItem(int index) {
+  if (index < 0 || index >= Count()) return;
+  items_.erase(items_.begin() + index);
+  SendMessageW(handle_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (item_index_ == index) {
+    item_index_ = -1;
+  } else if (item_index_ > index) {
+    --item_index_;
+  }
+}
+
+void TListBox::Clear() {
+  items_.clear();
+  item_index_ = -1;
+  SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
+}
+
+void TListBox::SetItemIndex(int index) {
+  item_index_ = (index >= 0 && index < Count()) ? index : -1;
+  SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(item_index_), 0);
+}
+
+void TListBox::SetItemHeight(int height) {
+  SendMessageW(handle_, LB_SETITEMHEIGHT, 0, height);
+}
+
+int TListBox::TextWidth(const std::string& text) const { return MeasureText(Font(), text).cx; }
+
+void TListBox::SetHorizontalExtent(int pixels) {
+  horizontal_extent_ = pixels;
+  SendMessageW(handle_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels), 0);
+}
+
+void TListBox::Command(WORD code) {
+  if (code != LBN_SELCHANGE) return;
+  item_index_ = static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
+  Click();
+}
+
+HBRUSH TListBox::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(Font().color));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+}  // namespace ui
