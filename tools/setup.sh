@@ -90,6 +90,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i > /dev/null 2>&1
   wineserver -w
 fi
+# The caption buttons are drawn with Wine's Marlett font, which this Wine
+# build does not find in its own folder.
+if [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 # Wine draws the window frames itself and does not wait for a window
 # manager, so that captions and frames show under an X server without one,
 # as under Xvfb, and windows show and hide at once.

@@ -123,7 +123,7 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::VisibleChanged() {
-  if (parent_ != nullptr && parent_->Handle() != nullptr) {
+  if (parent_ != nullptr && parent_->Handle() != nullptr && parent_->Showing()) {
     RECT bounds = BoundsRect();
     InvalidateRect(parent_->Handle(), &bounds, FALSE);
   }
@@ -215,6 +215,9 @@ void TControl::Click() {
 }
 
 void TControl::Invalidate() {
+  // Nothing of a control that is not on screen needs painting; a form
+  // paints whole when it is shown.
+  if (!Showing()) return;
   if (IsWindowed()) {
     HWND window = static_cast<TWinControl*>(this)->Handle();
     if (window != nullptr) InvalidateRect(window, nullptr, FALSE);
@@ -268,9 +271,14 @@ void TWinControl::Create(HWND parent_window, const WindowParams& params) {
                     parent_window, nullptr, TApplication::Get().Instance(), this);
   }
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
-  if (parent_ != nullptr) {
-    if (TForm* form = ParentForm()) form->AddTool(this);
-  }
+}
+
+void TWinControl::EnsureTool() {
+  // A control joins the form's tooltips when the mouse first comes over it,
+  // which keeps the cost out of start-up.
+  if (tool_added_) return;
+  tool_added_ = true;
+  if (TForm* form = ParentForm()) form->AddTool(this);
 }
 
 TWinControl::~TWinControl() {
@@ -573,6 +581,8 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       UpdateHover(nullptr);
       break;
     case WM_MOUSEMOVE:
+      EnsureTool();
+      [[fallthrough]];
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:

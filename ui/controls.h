@@ -250,11 +250,13 @@ class TWinControl : public TControl {
   void Insert(TControl* control);
   void Remove(TControl* control);
   void UpdateHover(TControl* control);
+  void EnsureTool();
 
   std::vector<TControl*> controls_;  // bottom to top
   TControl* capture_ = nullptr;      // the graphic child that holds the mouse
   TControl* hover_ = nullptr;        // the control under the mouse
   bool tracking_leave_ = false;
+  bool tool_added_ = false;
   int tab_order_ = 0;
   bool tab_stop_ = false;
   int next_tab_order_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "ui/text.h"
 
@@ -341,15 +342,21 @@ void TGauge::Paint(HDC dc) {
   RECT bar{area.left, area.top, area.left + filled, area.bottom};
   FillRect(dc, &bar, ColorBrush(fore_color_));
   if (show_text_) {
+    // The percentage reads on both parts: in the back colour over the bar,
+    // in the fore colour over the rest.
     const std::wstring text = std::to_wstring(PercentDone()) + L"%";
     HGDIOBJ old = SelectObject(dc, FontHandle(Font()));
     SetBkMode(dc, TRANSPARENT);
-    // The text is drawn inverted over the bar, so it reads on either part.
-    const int old_rop = SetROP2(dc, R2_NOTXORPEN);
-    SetTextColor(dc, ColorToRGB(Font().color));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SetROP2(dc, old_rop);
+    const RECT rest{bar.right, area.top, area.right, area.bottom};
+    for (const auto& part : {std::make_pair(bar, back_color_), std::make_pair(rest, fore_color_)}) {
+      const int saved = SaveDC(dc);
+      IntersectClipRect(dc, part.first.left, part.first.top, part.first.right, part.first.bottom);
+      SetTextColor(dc, ColorToRGB(part.second));
+      RECT text_area = area;
+      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &text_area,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      RestoreDC(dc, saved);
+    }
     SelectObject(dc, old);
   }
 }

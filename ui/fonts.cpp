@@ -56,8 +56,15 @@ HFONT FontHandle(const TFont& font) {
   return handle;
 }
 
+HDC MeasuringDC() {
+  // One memory context serves every measurement: asking for the screen's
+  // context each time is slow.
+  static HDC dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
 SIZE MeasureText(const TFont& font, const std::string& text) {
-  HDC dc = GetDC(nullptr);
+  HDC dc = MeasuringDC();
   HGDIOBJ old = SelectObject(dc, FontHandle(font));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
@@ -74,7 +81,6 @@ SIZE MeasureText(const TFont& font, const std::string& text) {
     start = end == std::string::npos ? std::string::npos : end + 2;
   } while (start != std::string::npos);
   SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   return total;
 }
 

@@ -55,6 +55,9 @@ inline bool operator!=(const TFont& a, const TFont& b) { return !(a == b); }
 // The GDI font for a description, made once and kept.
 HFONT FontHandle(const TFont& font);
 
+// A device context for measuring text, kept for the life of the program.
+HDC MeasuringDC();
+
 // Width and height of a text in a font; lines separated by CR LF count
 // separately (the widest line, the sum of the heights).
 SIZE MeasureText(const TFont& font, const std::string& text);

@@ -60,7 +60,6 @@ TForm::TForm(const std::wstring& class_name)
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
                              TApplication::Get().Instance(), nullptr);
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
-  AddTool(this);
   ApplyFrame();
 }
 

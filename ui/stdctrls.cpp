@@ -81,14 +81,13 @@ UINT TLabel::DrawFlags() const {
 
 void TLabel::AdjustSize() {
   if (!auto_size_ || adjusting_) return;
-  HDC dc = GetDC(nullptr);
+  HDC dc = MeasuringDC();
   HGDIOBJ old = SelectObject(dc, FontHandle(Font()));
   std::wstring text = Widen(caption_);
   if (text.empty()) text = L" ";
   RECT area{0, 0, word_wrap_ ? width_ : 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DrawFlags() | DT_CALCRECT);
   SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
   adjusting_ = true;
   SetBounds(left_, top_, word_wrap_ ? width_ : area.right + ShadowExtent(),
             area.bottom + ShadowExtent());

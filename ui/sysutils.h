@@ -29,6 +29,12 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
+// The platform refused a resource (a timer, a window).
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Replaces the first "%s" of a message pattern with a value.
 std::string FormatWith(const std::string& pattern, const std::string& value);
 

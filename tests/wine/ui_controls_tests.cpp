@@ -470,3 +470,25 @@ TEST_F(ControlsTest, LineBufferKeepsTextByteForByteAndNeverWraps) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(ApplicationWindow, CarriesTheTitleOwnsTheFormsAndTakesHotKeys) {
+  TApplication& application = TApplication::Get();
+  application.SetTitle("Testomir 2002 — próba");
+  wchar_t text[64] = L"";
+  GetWindowTextW(application.Handle(), text, 64);
+  EXPECT_EQ(Narrow(text), "Testomir 2002 — próba") << "the taskbar button shows the title";
+  TForm form(L"TOwnedForm");
+  EXPECT_EQ(GetWindow(form.Handle(), GW_OWNER), application.Handle())
+      << "forms are owned by the application window, so they have no taskbar button";
+  std::vector<int> keys;
+  application.OnHotKey = [&](int id) { keys.push_back(id); };
+  SendMessageW(application.Handle(), WM_HOTKEY, 7, 0);
+  application.OnHotKey = nullptr;
+  EXPECT_EQ(keys, (std::vector<int>{7}));
+}
+
+}  // namespace
+}  // namespace ui
