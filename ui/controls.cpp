@@ -67,6 +67,12 @@ TShiftState ShiftFromKeyboard() {
   return shift;
 }
 
+POINT CursorPos() {
+  POINT point{0, 0};
+  GetCursorPos(&point);
+  return point;
+}
+
 char AcceleratorOf(const std::string& caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;

@@ -45,6 +45,9 @@ using TMouseMoveEvent = std::function<void(TShiftState, int x, int y)>;
 // The key may be set to 0 by the handler to stop the control's own handling.
 using TKeyEvent = std::function<void(WORD& key, TShiftState)>;
 
+// The mouse pointer's position on the screen.
+POINT CursorPos();
+
 // The letter that follows the first single "&" of a caption, upper case,
 // or 0 when the caption has none ("&&" stands for one "&").
 char AcceleratorOf(const std::string& caption);

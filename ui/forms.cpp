@@ -273,6 +273,14 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     }
+    case WM_MOVE: {
+      // The outer rectangle follows the user's moves, for placing popups.
+      RECT outer;
+      GetWindowRect(handle_, &outer);
+      left_ = outer.left;
+      top_ = outer.top;
+      break;
+    }
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) {
         client_width_ = LOWORD(lparam);

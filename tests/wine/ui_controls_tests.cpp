@@ -483,6 +483,12 @@ TEST(ApplicationWindow, CarriesTheTitleOwnsTheFormsAndTakesHotKeys) {
   TForm form(L"TOwnedForm");
   EXPECT_EQ(GetWindow(form.Handle(), GW_OWNER), application.Handle())
       << "forms are owned by the application window, so they have no taskbar button";
+  form.SetClientSize(200, 100);
+  SetWindowPos(form.Handle(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(form.Left(), 123) << "the outer rectangle follows a move";
+  EXPECT_EQ(form.Top(), 45);
+  SetCursorPos(300, 200);
+  EXPECT_EQ(CursorPos().x, 300);
   std::vector<int> keys;
   application.OnHotKey = [&](int id) { keys.push_back(id); };
   SendMessageW(application.Handle(), WM_HOTKEY, 7, 0);
