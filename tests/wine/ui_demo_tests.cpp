@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "tests/wine/ui_screenshot.h"
 #include "tests/wine/ui_test_support.h"
 #include "ui/application.h"
 #include "ui/extctrls.h"
@@ -20,43 +20,6 @@
 
 namespace ui {
 namespace {
-
-// The window's outer rectangle as the screen shows it.
-TBitmap CaptureWindow(HWND window) {
-  RECT outer;
-  GetWindowRect(window, &outer);
-  TBitmap shot(outer.right - outer.left, outer.bottom - outer.top);
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, shot.Handle());
-  BitBlt(dc, 0, 0, shot.Width(), shot.Height(), screen, outer.left, outer.top, SRCCOPY);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return shot;
-}
-
-void SaveBmp(const TBitmap& bitmap, const std::string& path) {
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = bitmap.Width();
-  info.biHeight = -bitmap.Height();  // top-down rows
-  info.biPlanes = 1;
-  info.biBitCount = 32;
-  const DWORD pixels = static_cast<DWORD>(bitmap.Width() * bitmap.Height() * 4);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + pixels;
-  FILE* out = _wfopen(Widen(path).c_str(), L"wb");
-  ASSERT_NE(out, nullptr);
-  fwrite(&file, sizeof file, 1, out);
-  fwrite(&info, sizeof info, 1, out);
-  for (int row = 0; row < bitmap.Height(); ++row) {
-    fwrite(bitmap.ScanLine(row), 4, static_cast<size_t>(bitmap.Width()), out);
-  }
-  fclose(out);
-}
 
 // A small glyph: a blue square with a white tick, on a magenta background
 // that the lower-left pixel marks as transparent.
@@ -188,8 +151,8 @@ TEST(DemoWindow, EveryControlKindDrawsWithPolishText) {
 
   form.Show();
   test_support::PumpMessages(300);
-  const TBitmap shot = CaptureWindow(form.Handle());
-  SaveBmp(shot, std::string(TEST_OUTPUT_DIR) + "/ui_demo.bmp");
+  const TBitmap shot = test_support::CaptureWindow(form.Handle());
+  EXPECT_TRUE(test_support::SaveBmp(shot, std::string(TEST_OUTPUT_DIR) + "/ui_demo.bmp"));
 
   // A few pixels that prove the controls were drawn where they stand.
   POINT origin{0, 0};
