@@ -28,6 +28,21 @@ inline ui::TBitmap CaptureWindow(HWND window) {
   return shot;
 }
 
+// The window's client area as painted now.
+inline ui::TBitmap CaptureClient(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  ui::TBitmap shot(client.right, client.bottom);
+  HDC source = GetDC(window);
+  HDC dc = CreateCompatibleDC(source);
+  HGDIOBJ old = SelectObject(dc, shot.Handle());
+  BitBlt(dc, 0, 0, shot.Width(), shot.Height(), source, 0, 0, SRCCOPY);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(window, source);
+  return shot;
+}
+
 // Writes a 32-bit top-down .bmp; false when the file cannot be made.
 inline bool SaveBmp(const ui::TBitmap& bitmap, const std::string& path) {
   BITMAPINFOHEADER info{};
