@@ -9,7 +9,7 @@ DEPS="$ROOT/build/deps"
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
-  wine wine64 fonts-wine xvfb xauth x11-utils imagemagick
+  wine wine64 fonts-wine fonts-liberation xvfb xauth x11-utils imagemagick
   googletest libgtest-dev libbenchmark-dev
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   dpkg-dev python3

@@ -277,6 +277,10 @@ void TWinControl::Create(HWND parent_window, const WindowParams& params) {
                     parent_window, nullptr, TApplication::Get().Instance(), this);
   }
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+  // A control made later lies above its earlier siblings.
+  if (parent_ != nullptr) {
+    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 void TWinControl::EnsureTool() {

@@ -1,0 +1,279 @@
+// The exam window on real windows: loading tests, a whole exam taken with
+// the keyboard, the countdown, own answers, the ways back to the start page,
+// the statistics file, and screenshots of each page for a person to look at.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exam/egzamin.h"
+#include "exam/testfile.h"
+#include "tests/wine/ui_screenshot.h"
+#include "tests/wine/ui_test_support.h"
+#include "ui/application.h"
+#include "ui/sysfiles.h"
+#include "ui/text.h"
+
+namespace {
+
+const std::string kOutput = TEST_OUTPUT_DIR;
+
+struct Question {
+  std::string text;
+  std::string correct;  // "a" to "e"
+  std::string points;
+  std::string own;      // "NIE" or "TAK‚ +n"
+};
+
+// A test file as the editor writes it, dated in this system's short date
+// format so that it validates here.
+std::string WriteTest(const std::string& name, const std::vector<Question>& questions) {
+  int max_points = 0, own_answers = 0;
+  exam::Lines lines = {"Test sprawdzający działanie okna egzaminu z polskimi literami: żółć.",
+                       "\"Próbny test\"", "Zespół", ui::CurrentShortDate(),
+                       std::to_string(questions.size())};
+  for (const Question& q : questions) {
+    int points = 0;
+    if (ui::TryStrToInt(q.points, points)) max_points += points;
+    if (q.own != "NIE") ++own_answers;
+  }
+  lines.push_back(std::to_string(max_points));
+  lines.push_back(std::to_string(own_answers));
+  for (const Question& q : questions) {
+    lines.insert(lines.end(), {q.text, "Wisła", "Odra", "Warta", "Bug", "Narew", q.correct,
+                               q.points, q.own});
+  }
+  lines.push_back("");
+  const std::string path = kOutput + "/" + name;
+  ui::WriteFileWhole(path, exam::ScrambleTestText(exam::JoinLines(lines)));
+  return path;
+}
+
+class ExamWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    egzamin = std::make_unique<TEgzamin>();
+    egzamin->SystemDirectory = kOutput;
+    DeleteFileW(ui::Widen(StatisticsPath()).c_str());
+    egzamin->Show();
+    Pump();
+  }
+  void TearDown() override { egzamin.reset(); }
+
+  static std::string StatisticsPath() { return kOutput + "\\MSStr32.dll"; }
+
+  void Pump() {
+    ui::TApplication::Get().ProcessMessages();
+    test_support::PumpMessages(30);
+    ui::TApplication::Get().ProcessMessages();
+  }
+  // Keys go to the focused control, or to the window while none has the focus.
+  HWND Target() { return GetFocus() != nullptr ? GetFocus() : egzamin->Handle(); }
+  void Key(WORD key) {
+    PostMessageW(Target(), WM_KEYDOWN, key, 0);
+    Pump();
+  }
+  void Alt(wchar_t letter) {
+    PostMessageW(Target(), WM_SYSCHAR, letter, 1 << 29);
+    Pump();
+  }
+  void Shot(const std::string& name) {
+    Pump();
+    test_support::PumpMessages(100);
+    EXPECT_TRUE(test_support::SaveBmp(test_support::CaptureWindow(egzamin->Handle()),
+                                      kOutput + "/exam_" + name + ".bmp"));
+  }
+  void StartExam(const std::string& path) {
+    egzamin->LoadTestFile(path);
+    egzamin->NameEdit.SetText("Jan");
+    egzamin->NameEdit.SetFocus();
+    Key(VK_RETURN);
+  }
+
+  std::unique_ptr<TEgzamin> egzamin;
+};
+
+TEST_F(ExamWindowTest, WholeExamWithTheKeyboardAlone) {
+  const std::string path = WriteTest("klawiatura.ts2", {{"Najdłuższa rzeka Polski", "b", "2", "NIE"},
+                                                        {"Rzeka przez Poznań", "c", "3", "NIE"}});
+  egzamin->LoadTestFile(path);
+  EXPECT_TRUE(egzamin->SpeedButton3.Visible());
+  EXPECT_EQ(egzamin->TSName.Caption(), "\"Próbny test\"");
+  EXPECT_EQ(egzamin->Linia1.Caption().substr(0, 20), "Test sprawdzający dz");
+  Shot("start_page");
+
+  egzamin->NameEdit.SetText("Jan");
+  egzamin->NameEdit.SetFocus();
+  Key(VK_RETURN);
+  ASSERT_FALSE(egzamin->Panel6.Visible()) << "Enter in the name field starts the exam";
+  EXPECT_EQ(egzamin->L1.Caption(), "1: Najdłuższa rzeka Polski:");
+  EXPECT_EQ(egzamin->naglowek1.Caption().substr(0, 46),
+            "***     Użytkownik Jan przystąpił do egzaminu ");
+  EXPECT_TRUE(egzamin->Czas.Enabled());
+  Shot("question");
+
+  Alt(L'b');
+  EXPECT_TRUE(egzamin->B.Checked());
+  EXPECT_TRUE(egzamin->SpeedButton6.Enabled());
+  Key(VK_RETURN);  // on the radio: judge
+  ASSERT_TRUE(egzamin->ODPPanel.Visible());
+  EXPECT_EQ(egzamin->RxLabel2.Caption(), "Gratuluję Jan");
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "2");
+  EXPECT_TRUE(egzamin->Next.Focused());
+  Shot("feedback");
+  Key(VK_RETURN);  // on Next: the next question
+  EXPECT_EQ(egzamin->NrPyt.Caption(), "2");
+  EXPECT_FALSE(egzamin->ODPPanel.Visible());
+
+  Alt(L'a');  // wrong
+  Key(VK_RETURN);
+  EXPECT_EQ(egzamin->RxLabel1.Caption(), "Niestety Jan");
+  EXPECT_EQ(egzamin->RxLabel4.Caption(), "Warta");
+  EXPECT_EQ(egzamin->StraconoPkt.Caption(), "3");
+  Key(VK_RETURN);  // ends the exam at once
+  ASSERT_TRUE(egzamin->Panel4.Visible());
+  EXPECT_FALSE(egzamin->Czas.Enabled());
+  EXPECT_EQ(egzamin->RxLabel5.Caption(), "Jan gratuluję przejścia egzaminu");
+  EXPECT_EQ(egzamin->RxLabel8.Caption(), "Zdobyłeś 40% całości punktów.");
+  EXPECT_EQ(egzamin->RxLabel10.Caption(), "niedostateczny");
+  EXPECT_TRUE(egzamin->SpeedButton9.Visible());
+  EXPECT_EQ(egzamin->SpeedButton4.Top(), 6);
+  Shot("summary");
+
+  const exam::Lines stats = exam::SplitLines(ui::ReadFileBytes(StatisticsPath()));
+  ASSERT_EQ(stats.size(), 1u);
+  EXPECT_EQ(stats[0].substr(0, 24), "1. Użytkownik Jan przyst");
+  EXPECT_NE(stats[0].find("Zdobyto 2pkt. (40%) a stracono 3pkt. Otrzymana ocena to: "
+                          "niedostateczny."),
+            std::string::npos);
+}
+
+TEST_F(ExamWindowTest, TimeRunningOutEndsTheExam) {
+  StartExam(WriteTest("czas.ts2", {{"Pytanie", "a", "1", "NIE"}, {"Drugie", "a", "1", "NIE"}}));
+  EXPECT_EQ(egzamin->minuty.Value(), 10u);
+  egzamin->CzasTimer();
+  EXPECT_EQ(egzamin->minuty.Value(), 9u);
+  EXPECT_EQ(egzamin->sekundy.Value(), 59u);
+  egzamin->minuty.SetValue(0);
+  egzamin->sekundy.SetValue(1);
+  egzamin->CzasTimer();
+  ASSERT_TRUE(egzamin->Panel4.Visible());
+  EXPECT_EQ(egzamin->RxLabel6.Caption(), "Egzamin trwał 9 minut i 60 sekund");
+  EXPECT_FALSE(egzamin->Czas.Enabled());
+  EXPECT_TRUE(ui::FileExists(StatisticsPath()));
+}
+
+TEST_F(ExamWindowTest, WrongThenRightOwnAnswer) {
+  StartExam(WriteTest("samodzielna.ts2", {{"Najdłuższa rzeka", "b", "4", "TAK\x82 +3"},
+                                          {"Druga rzeka", "b", "4", "TAK\x82 +3"}}));
+  ASSERT_TRUE(egzamin->SAMPanel.Visible()) << "the offer of question 1";
+  EXPECT_TRUE(egzamin->RBSam.Focused());
+  EXPECT_EQ(egzamin->LabelAdd.Caption(), "3");
+  Shot("own_answer_offer");
+  Alt(L's');
+  EXPECT_TRUE(egzamin->RBSam.Checked());
+  Key(VK_RETURN);  // Da&lej: the own form
+  ASSERT_TRUE(egzamin->SamEdit.Focused());
+  egzamin->SamEdit.SetText("Bug");
+  Key(VK_RETURN);
+  EXPECT_EQ(egzamin->RxLabel3.Caption(), "Sprój testowo");
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "0");
+  EXPECT_EQ(egzamin->StraconoPkt.Caption(), "0");
+  EXPECT_TRUE(egzamin->Dalej.Focused());
+  Key(VK_RETURN);  // back to the test form of the same question
+  EXPECT_EQ(egzamin->NrPyt.Caption(), "1");
+  EXPECT_FALSE(egzamin->ODPPanel.Visible());
+  egzamin->ChooseAnswer('b');
+  egzamin->SpeedButton6Click();
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "4") << "the points without the extra points";
+  Key(VK_RETURN);
+
+  // Question 2: a right own answer earns the points and the extra points.
+  ASSERT_TRUE(egzamin->SAMPanel.Visible());
+  egzamin->RBSam.SetChecked(true);
+  egzamin->SpeedButton7Click();
+  egzamin->SamEdit.SetText("  oDRA ");
+  egzamin->SpeedButton12Click();
+  EXPECT_EQ(egzamin->RxLabel2.Caption(), "Gratuluję Jan");
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "11");
+  egzamin->SpeedButton12Click();
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "11") << "judged once";
+}
+
+TEST_F(ExamWindowTest, PowrotAndEgzaminujReturnToTheStartPage) {
+  const std::string path = WriteTest("powrot.ts2", {{"Pytanie", "a", "1", "NIE"}});
+  StartExam(path);
+  egzamin->SpeedButton14Click();
+  EXPECT_TRUE(egzamin->Panel6.Visible());
+  EXPECT_TRUE(egzamin->SpeedButton3.Enabled());
+  EXPECT_FALSE(egzamin->Czas.Enabled());
+  EXPECT_FALSE(egzamin->Timer1.Enabled());
+  EXPECT_EQ(egzamin->SpeedButton4.Top(), 166);
+  EXPECT_FALSE(egzamin->SpeedButton14.Visible());
+  EXPECT_FALSE(ui::FileExists(StatisticsPath())) << "an abandoned exam writes no line";
+
+  egzamin->SpeedButton3Click();
+  egzamin->ChooseAnswer('a');
+  egzamin->SpeedButton6Click();
+  egzamin->SpeedButton8Click();
+  ASSERT_TRUE(egzamin->Panel4.Visible());
+  egzamin->SpeedButton9Click();
+  EXPECT_TRUE(egzamin->Panel6.Visible());
+  EXPECT_FALSE(egzamin->Panel4.Visible());
+  EXPECT_FALSE(egzamin->SpeedButton9.Visible());
+  EXPECT_EQ(egzamin->NameEdit.Text(), "Jan");
+  egzamin->SpeedButton3Click();
+  EXPECT_EQ(egzamin->NrPyt.Caption(), "1") << "the same test from question 1";
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "0");
+}
+
+TEST_F(ExamWindowTest, AnInvalidFileAfterAValidOne) {
+  egzamin->LoadTestFile(WriteTest("dobry.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  ASSERT_TRUE(egzamin->SpeedButton3.Visible());
+  const std::string bad = kOutput + "/zly.ts2";
+  ui::WriteFileWhole(bad, "to nie jest test");
+  egzamin->LoadTestFile(bad);
+  EXPECT_EQ(egzamin->Directory.Caption(), bad);
+  EXPECT_EQ(egzamin->Linia1.Caption(), "Wskazany plik nie jest poprawnym plikiem testowym !!!");
+  EXPECT_EQ(egzamin->TSName.Caption(), "");
+  EXPECT_FALSE(egzamin->SpeedButton3.Visible());
+  EXPECT_FALSE(egzamin->SpeedButton3.Enabled());
+  // A file that cannot be read raises the platform's message and changes nothing.
+  try {
+    egzamin->LoadTestFile(kOutput + "/brak.ts2");
+    ADD_FAILURE() << "no error raised";
+  } catch (const ui::Exception& error) {
+    EXPECT_EQ(error.Message(), "Cannot open file " + kOutput + "/brak.ts2");
+  }
+  EXPECT_EQ(egzamin->Directory.Caption(), bad);
+}
+
+TEST_F(ExamWindowTest, StatisticsLineAppendsToAFileWithLoneLineFeeds) {
+  ui::WriteFileWhole(StatisticsPath(), "1. pierwsza\n2. druga\n");
+  StartExam(WriteTest("statystyki.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  egzamin->ChooseAnswer('a');
+  egzamin->SpeedButton6Click();
+  egzamin->SpeedButton8Click();
+  const std::string text = ui::ReadFileBytes(StatisticsPath());
+  EXPECT_EQ(text.substr(0, 26), "1. pierwsza\r\n2. druga\r\n3. ");
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_EQ(exam::SplitLines(text).size(), 3u);
+}
+
+TEST_F(ExamWindowTest, PointsThatAreNoNumberAreReportedAndTheExamGoesOn) {
+  StartExam(WriteTest("punkty.ts2", {{"Pytanie", "a", "dwa", "NIE"}, {"Drugie", "a", "1", "NIE"}}));
+  egzamin->ChooseAnswer('a');
+  const test_support::CapturedBox box = test_support::CaptureMessageBox([&] {
+    egzamin->SpeedButton6Click();
+  });
+  EXPECT_EQ(box.text, L"'dwa' is not a valid integer value.");
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "0");
+  EXPECT_TRUE(egzamin->Next.Enabled()) << "the exam can go on";
+  egzamin->NextClick();
+  EXPECT_EQ(egzamin->NrPyt.Caption(), "2");
+}
+
+}  // namespace
