@@ -613,10 +613,16 @@ void TEgzamin::SpeedButton3Click() {
   }
   // Only a valid test shows Start; Enter in the name field can still come here.
   if (!SpeedButton3.Visible()) return;
-  int questions = 0, max_points = 0;
-  if (!ui::TryStrToInt(TSPyt.Caption(), questions) || questions < 1 ||
-      !ui::TryStrToInt(TSPkt.Caption(), max_points) || max_points < 0) {
-    ui::ShowMessage("Ten test nie zawiera pytań, na które można odpowiedzieć !!!");
+  // A header can count no questions or negative points; such a test has
+  // nothing to ask or to score, and is refused with a word why.
+  const int questions = ui::StrToInt(TSPyt.Caption());
+  const int max_points = ui::StrToInt(TSPkt.Caption());
+  if (questions < 1) {
+    ui::ShowMessage("Ten test nie zawiera żadnych pytań !!!");
+    return;
+  }
+  if (max_points < 0) {
+    ui::ShowMessage("Ten test ma ujemną liczbę punktów !!!");
     return;
   }
   {

@@ -103,12 +103,18 @@ TForm* TControl::ParentForm() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  Invalidate();
+  const RECT before = BoundsRect();
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
-  Invalidate();
+  // A moved graphic control repaints the old and the new place at once.
+  if (Showing() && parent_ != nullptr && parent_->Handle() != nullptr) {
+    const RECT after = BoundsRect();
+    RECT both;
+    UnionRect(&both, &before, &after);
+    InvalidateRect(parent_->Handle(), &both, FALSE);
+  }
   BoundsChanged();
 }
 
@@ -460,29 +466,30 @@ HBRUSH TWinControl::ControlColor(HDC dc) {
 void TWinControl::PaintAll() {
   PAINTSTRUCT paint;
   HDC screen = BeginPaint(handle_, &paint);
-  RECT client;
-  GetClientRect(handle_, &client);
-  // Painted off screen first, so that moving text does not flicker.
+  const RECT& area = paint.rcPaint;
+  const int width = std::max<LONG>(area.right - area.left, 1);
+  const int height = std::max<LONG>(area.bottom - area.top, 1);
+  // Painted off screen first, so that moving text does not flicker; only
+  // the part that needs painting is drawn.
   HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
-                                          std::max<LONG>(client.bottom, 1));
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
   PaintWindow(dc);
   for (TControl* c : controls_) {
     if (c->IsWindowed() || !c->visible_) continue;
     RECT bounds = c->BoundsRect();
     RECT overlap;
-    if (!IntersectRect(&overlap, &bounds, &paint.rcPaint)) continue;
+    if (!IntersectRect(&overlap, &bounds, &area)) continue;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
-    SetViewportOrgEx(dc, bounds.left, bounds.top, nullptr);
+    SetViewportOrgEx(dc, bounds.left - area.left, bounds.top - area.top, nullptr);
     SetBkMode(dc, TRANSPARENT);
     c->Paint(dc);
     RestoreDC(dc, saved);
   }
-  BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-         paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top,
-         SRCCOPY);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  BitBlt(screen, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
   SelectObject(dc, old_bitmap);
   DeleteObject(bitmap);
   DeleteDC(dc);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,17 +32,18 @@ struct Question {
 
 // A test file as the editor writes it, dated in this system's short date
 // format so that it validates here.
-std::string WriteTest(const std::string& name, const std::vector<Question>& questions) {
+std::string WriteTest(const std::string& name, const std::vector<Question>& questions,
+                      const std::string& count = "", const std::string& maximum = "") {
   int max_points = 0, own_answers = 0;
   exam::Lines lines = {"Test sprawdzający działanie okna egzaminu z polskimi literami: żółć.",
                        "\"Próbny test\"", "Zespół", ui::CurrentShortDate(),
-                       std::to_string(questions.size())};
+                       count.empty() ? std::to_string(questions.size()) : count};
   for (const Question& q : questions) {
     int points = 0;
     if (ui::TryStrToInt(q.points, points)) max_points += points;
     if (q.own != "NIE") ++own_answers;
   }
-  lines.push_back(std::to_string(max_points));
+  lines.push_back(maximum.empty() ? std::to_string(max_points) : maximum);
   lines.push_back(std::to_string(own_answers));
   for (const Question& q : questions) {
     lines.insert(lines.end(), {q.text, "Wisła", "Odra", "Warta", "Bug", "Narew", q.correct,
@@ -274,6 +277,88 @@ TEST_F(ExamWindowTest, PointsThatAreNoNumberAreReportedAndTheExamGoesOn) {
   EXPECT_TRUE(egzamin->Next.Enabled()) << "the exam can go on";
   egzamin->NextClick();
   EXPECT_EQ(egzamin->NrPyt.Caption(), "2");
+}
+
+TEST_F(ExamWindowTest, HiddenRevealWithCtrl) {
+  StartExam(WriteTest("podpowiedz.ts2", {{"Pytanie", "d", "2", "NIE"},
+                                         {"Drugie", "c", "2", "TAK\x82 +1"}}));
+  // Moving over an answer without Ctrl changes nothing; with Ctrl the
+  // correct radio is chosen and focused.
+  SendMessageW(egzamin->A.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  EXPECT_FALSE(egzamin->D.Checked());
+  SendMessageW(egzamin->A.Handle(), WM_MOUSEMOVE, MK_CONTROL, MAKELPARAM(3, 3));
+  EXPECT_TRUE(egzamin->D.Checked());
+  EXPECT_TRUE(egzamin->D.Focused());
+  EXPECT_TRUE(egzamin->SpeedButton6.Enabled());
+  egzamin->SpeedButton6Click();
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "2");
+  egzamin->NextClick();
+  egzamin->RBSam.SetChecked(true);
+  egzamin->SpeedButton7Click();
+  egzamin->SamEdit.SetText("coś");
+  SendMessageW(egzamin->SamEdit.Handle(), WM_MOUSEMOVE, MK_CONTROL, MAKELPARAM(3, 3));
+  EXPECT_EQ(egzamin->SamEdit.Text(), "Warta");
+  egzamin->SpeedButton12Click();
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "5");
+}
+
+TEST_F(ExamWindowTest, TestsWithoutQuestionsOrWithNegativePointsAreRefusedAtStart) {
+  struct Case {
+    const char* count;
+    const char* maximum;
+    const wchar_t* message;
+  } cases[] = {
+      {"0", "0", L"Ten test nie zawiera żadnych pytań !!!"},
+      {"-3", "0", L"Ten test nie zawiera żadnych pytań !!!"},
+      {"1", "-1", L"Ten test ma ujemną liczbę punktów !!!"},
+  };
+  for (const Case& c : cases) {
+    egzamin->LoadTestFile(WriteTest("pusty.ts2", {{"Pytanie", "a", "1", "NIE"}}, c.count, c.maximum));
+    ASSERT_TRUE(egzamin->SpeedButton3.Visible()) << "the file itself is a valid test";
+    egzamin->NameEdit.SetText("Jan");
+    const test_support::CapturedBox box =
+        test_support::CaptureMessageBox([&] { egzamin->SpeedButton3Click(); });
+    EXPECT_EQ(box.text, ui::Widen(ui::Narrow(c.message))) << c.count << " " << c.maximum;
+    EXPECT_TRUE(egzamin->Panel6.Visible()) << "no exam starts";
+  }
+}
+
+TEST_F(ExamWindowTest, HeaderMarqueeRunsWithoutEnd) {
+  StartExam(WriteTest("naglowek.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  const int width = egzamin->naglowek1.Width();
+  EXPECT_EQ(egzamin->naglowek1.Left(), 0);
+  EXPECT_EQ(egzamin->naglowek2.Left(), egzamin->Panel3.Width() + width);
+  EXPECT_TRUE(egzamin->Timer1.Enabled());
+  for (int step = 0; step < 2000; ++step) {
+    egzamin->Timer1Timer();
+    // One copy is always in view, the other follows 20 px behind it.
+    const int first = std::min(egzamin->naglowek1.Left(), egzamin->naglowek2.Left());
+    const int second = std::max(egzamin->naglowek1.Left(), egzamin->naglowek2.Left());
+    ASSERT_LT(first, 550) << "step " << step;
+    if (first + width < 550) {
+      ASSERT_EQ(second, first + width + 20) << "step " << step;
+    }
+  }
+}
+
+TEST_F(ExamWindowTest, ARunningExamCostsLittleProcessorTime) {
+  StartExam(WriteTest("procesor.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  FILETIME created, ended, kernel_before, user_before, kernel_after, user_after;
+  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel_before, &user_before);
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 5000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    ui::TApplication::Get().ProcessMessages();
+  }
+  GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel_after, &user_after);
+  auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  const double busy_ms = (ticks(kernel_after) - ticks(kernel_before) + ticks(user_after) -
+                          ticks(user_before)) / 10000.0;
+  const double share = 100.0 * busy_ms / (GetTickCount() - start);
+  std::printf("processor time while an exam runs: %.2f %% of one core\n", share);
+  EXPECT_LT(share, 5.0);
 }
 
 }  // namespace
