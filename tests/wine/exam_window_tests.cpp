@@ -2,6 +2,7 @@
 // the keyboard, the countdown, own answers, the ways back to the start page,
 // the statistics file, and screenshots of each page for a person to look at.
 #include <windows.h>
+#include <dlgs.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "exam/egzamin.h"
@@ -223,6 +225,11 @@ TEST_F(ExamWindowTest, PowrotAndEgzaminujReturnToTheStartPage) {
   egzamin->SpeedButton6Click();
   egzamin->SpeedButton8Click();
   ASSERT_TRUE(egzamin->Panel4.Visible());
+  // Holding a mouse button on "Oceny" shows the grade scale over the summary.
+  egzamin->SpeedButton11.MouseDown(ui::TMouseButton::mbRight, {}, 5, 5);
+  EXPECT_TRUE(egzamin->Panel8.Visible());
+  egzamin->SpeedButton11.MouseUp(ui::TMouseButton::mbRight, {}, 5, 5);
+  EXPECT_FALSE(egzamin->Panel8.Visible());
   egzamin->SpeedButton9Click();
   EXPECT_TRUE(egzamin->Panel6.Visible());
   EXPECT_FALSE(egzamin->Panel4.Visible());
@@ -359,6 +366,93 @@ TEST_F(ExamWindowTest, ARunningExamCostsLittleProcessorTime) {
   const double share = 100.0 * busy_ms / (GetTickCount() - start);
   std::printf("processor time while an exam runs: %.2f %% of one core\n", share);
   EXPECT_LT(share, 5.0);
+}
+
+TEST_F(ExamWindowTest, ExamTimeStaysWithinFiveToSixty) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"3", "5"}, {"1", "5"}, {"75", "60"}, {"20", "20"}, {"x", "x"}, {"", ""}};
+  for (const Case& c : cases) {
+    egzamin->SETime.SetText(c.typed);
+    EXPECT_EQ(egzamin->SETime.Text(), c.shown) << c.typed;
+  }
+}
+
+BOOL CALLBACK FindFileNameEdit(HWND child, LPARAM lparam) {
+  wchar_t class_name[16] = L"";
+  GetClassNameW(child, class_name, 16);
+  if (GetDlgCtrlID(child) == cmb13 && _wcsicmp(class_name, L"Edit") == 0) {
+    *reinterpret_cast<HWND*>(lparam) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Runs the open dialog of "&Wybierz test ..." while another thread types a
+// name into it and presses OK, or presses Cancel when the name is empty.
+std::wstring ChooseInDialog(TEgzamin& egzamin, const std::string& name) {
+  std::wstring title;
+  std::thread driver([&] {
+    HWND dialog = nullptr;
+    for (int i = 0; i < 250 && dialog == nullptr; ++i) {
+      dialog = test_support::FindProcessDialog();
+      if (dialog == nullptr) Sleep(20);
+    }
+    if (dialog == nullptr) return;
+    wchar_t text[64] = L"";
+    GetWindowTextW(dialog, text, 64);
+    title = text;
+    HWND edit = nullptr;
+    EnumChildWindows(dialog, FindFileNameEdit, reinterpret_cast<LPARAM>(&edit));
+    if (!name.empty() && edit != nullptr) {
+      SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ui::Widen(name).c_str()));
+    }
+    const int button = name.empty() ? IDCANCEL : IDOK;
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+  });
+  egzamin.SpeedButton2Click();
+  driver.join();
+  return title;
+}
+
+TEST_F(ExamWindowTest, TestChosenInTheOpenDialog) {
+  std::string path = WriteTest("z dialogu.ts2", {{"Pytanie", "a", "1", "NIE"}});
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  EXPECT_EQ(ChooseInDialog(*egzamin, path), L"Wybierz test");
+  EXPECT_EQ(egzamin->Directory.Caption(), path);
+  EXPECT_TRUE(egzamin->SpeedButton3.Visible());
+  ChooseInDialog(*egzamin, "");
+  EXPECT_EQ(egzamin->Directory.Caption(), path) << "cancelling leaves the start page as it was";
+  EXPECT_TRUE(egzamin->SpeedButton3.Visible());
+}
+
+TEST_F(ExamWindowTest, WithoutSysDirTheStatisticsGoToTheSystemFolder) {
+  egzamin->SystemDirectory.clear();
+  const std::string path = ui::SystemFolder() + "\\MSStr32.dll";
+  DeleteFileW(ui::Widen(path).c_str());
+  StartExam(WriteTest("systemowy.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  egzamin->ChooseAnswer('a');
+  egzamin->SpeedButton6Click();
+  egzamin->SpeedButton8Click();
+  EXPECT_EQ(egzamin->SystemDirectory, ui::SystemFolder());
+  EXPECT_TRUE(ui::FileExists(path));
+  DeleteFileW(ui::Widen(path).c_str());
+}
+
+TEST_F(ExamWindowTest, AStatisticsFileThatCannotBeWrittenIsReported) {
+  egzamin->SystemDirectory = kOutput + "\\brak folderu";
+  StartExam(WriteTest("niezapisany.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  egzamin->ChooseAnswer('a');
+  egzamin->SpeedButton6Click();
+  const test_support::CapturedBox box =
+      test_support::CaptureMessageBox([&] { egzamin->SpeedButton8Click(); });
+  EXPECT_EQ(box.text, ui::Widen("Cannot create file " + kOutput + "\\brak folderu\\MSStr32.dll."));
+  EXPECT_TRUE(egzamin->Panel4.Visible()) << "the summary shows all the same";
+  EXPECT_FALSE(egzamin->Czas.Enabled());
 }
 
 }  // namespace
