@@ -520,11 +520,8 @@ void TEgzamin::Timer1Timer() {
   }
 }
 
-void TEgzamin::SpeedButton14Click() {
-  for (ui::TSpeedButton* c : {&SpeedButton10, &SpeedButton11}) {
-    c->SetEnabled(false);
-    c->Hide();
-  }
+// The part of the way back to the start page that Powrót and Egzaminuj share.
+void TEgzamin::ShowStartPage() {
   Panel8.Hide();
   Panel4.Hide();
   ODPPanel.Hide();
@@ -540,8 +537,17 @@ void TEgzamin::SpeedButton14Click() {
     b->Show();
     b->SetEnabled(true);
   }
+}
+
+void TEgzamin::SpeedButton14Click() {
+  for (ui::TSpeedButton* b : {&SpeedButton10, &SpeedButton11}) {
+    b->SetEnabled(false);
+    b->Hide();
+  }
+  ShowStartPage();
   UncheckAnswers();
   EnableAnswers(false);
+  // Nothing of the abandoned exam goes on: no question, no summary, no line.
   Timer1.SetEnabled(false);
   Czas.SetEnabled(false);
   Next.SetEnabled(false);
@@ -554,21 +560,7 @@ void TEgzamin::SpeedButton14Click() {
 
 void TEgzamin::SpeedButton9Click() {
   SpeedButton10.SetEnabled(false);
-  Panel8.Hide();
-  Panel4.Hide();
-  ODPPanel.Hide();
-  SpeedButton8.SetEnabled(false);
-  SAMPanel.Hide();
-  SpeedButton3.Show();
-  SpeedButton3.SetEnabled(true);
-  SpeedButton2.SetEnabled(true);
-  Panel6.Show();
-  SpeedButton1.SetTop(240);
-  SpeedButton4.SetTop(166);
-  for (ui::TSpeedButton* b : {&SpeedButton5, &SpeedButton4}) {
-    b->Show();
-    b->SetEnabled(true);
-  }
+  ShowStartPage();
   EnableAnswers(false);
   Timer1.SetEnabled(false);
   for (ui::TSpeedButton* b : {&SpeedButton10, &SpeedButton11, &SpeedButton9}) {

@@ -194,6 +194,7 @@ class TEgzamin : public ui::TForm {
 
  private:
   void DefineWindow();
+  void ShowStartPage();
   void ShowQuestion(int n);
   void OfferOwnAnswer();
   void EndExam();
