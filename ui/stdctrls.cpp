@@ -32,6 +32,14 @@ bool Reachable(const TControl& control, char letter) {
          control.EnabledInFact();
 }
 
+// Radio buttons and check boxes draw their caption on the parent's colour,
+// greyed while disabled.
+HBRUSH CheckColors(const TControl& control, HDC dc) {
+  SetTextColor(dc, ColorToRGB(control.EnabledInFact() ? control.Font().color : clGrayText));
+  SetBkColor(dc, ColorToRGB(control.Color()));
+  return ColorBrush(control.Color());
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ TLabel
@@ -309,11 +317,7 @@ void TRadioButton::Command(WORD code) {
   if (code == BN_CLICKED) SetChecked(true);
 }
 
-HBRUSH TRadioButton::ControlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(EnabledInFact() ? Font().color : clGrayText));
-  SetBkColor(dc, ColorToRGB(Color()));
-  return ColorBrush(Color());
-}
+HBRUSH TRadioButton::ControlColor(HDC dc) { return CheckColors(*this, dc); }
 
 bool TRadioButton::Accelerate(char letter) {
   if (!Reachable(*this, letter)) return false;
@@ -341,11 +345,7 @@ void TCheckBox::Command(WORD code) {
   if (code == BN_CLICKED) SetChecked(!checked_);
 }
 
-HBRUSH TCheckBox::ControlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(EnabledInFact() ? Font().color : clGrayText));
-  SetBkColor(dc, ColorToRGB(Color()));
-  return ColorBrush(Color());
-}
+HBRUSH TCheckBox::ControlColor(HDC dc) { return CheckColors(*this, dc); }
 
 bool TCheckBox::Accelerate(char letter) {
   if (!Reachable(*this, letter)) return false;

@@ -130,7 +130,6 @@ class TButton : public TWinControl {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void Command(WORD code) override;
-  void MouseUp(TMouseButton, TShiftState, int, int) override {}
 };
 
 // Set on from code or by the user, a radio button turns its siblings off
@@ -146,7 +145,6 @@ class TRadioButton : public TWinControl {
 
  protected:
   void Command(WORD code) override;
-  void MouseUp(TMouseButton, TShiftState, int, int) override {}
   HBRUSH ControlColor(HDC dc) override;
 
  private:
@@ -164,7 +162,6 @@ class TCheckBox : public TWinControl {
 
  protected:
   void Command(WORD code) override;
-  void MouseUp(TMouseButton, TShiftState, int, int) override {}
   HBRUSH ControlColor(HDC dc) override;
 
  private:
@@ -205,7 +202,6 @@ class TListBox : public TWinControl {
 
  protected:
   void Command(WORD code) override;
-  void MouseUp(TMouseButton, TShiftState, int, int) override {}
   HBRUSH ControlColor(HDC dc) override;
 
  private:
