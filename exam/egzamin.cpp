@@ -817,17 +817,22 @@ void TEgzamin::ChooseAnswer(char letter) {
   SpeedButton6.SetEnabled(true);
 }
 
-void TEgzamin::SpeedButton6Click() {
-  if (!SpeedButton6.Enabled()) return;
-  const bool right = exam::TestAnswerMatches(LabelPrawda.Caption(), LabelOdp.Caption());
+// The four feedback lines of an outcome, on the feedback panel.
+void TEgzamin::ShowFeedback(exam::AnswerForm form, bool right) {
   const exam::FeedbackLines lines =
-      exam::FeedbackFor(exam::AnswerForm::kTest, right, NameEdit.Text(), LabelFullOdp.Caption());
+      exam::FeedbackFor(form, right, NameEdit.Text(), LabelFullOdp.Caption());
   RxLabel1.SetCaption(lines.line1);
   RxLabel2.SetCaption(lines.line2);
   RxLabel3.SetCaption(lines.line3);
   RxLabel4.SetCaption(lines.line4);
   SpeedButton6.SetEnabled(false);
   ODPPanel.Show();
+}
+
+void TEgzamin::SpeedButton6Click() {
+  if (!SpeedButton6.Enabled()) return;
+  const bool right = exam::TestAnswerMatches(LabelPrawda.Caption(), LabelOdp.Caption());
+  ShowFeedback(exam::AnswerForm::kTest, right);
   // Points that are not a whole number are reported; the exam goes on
   // without them.
   ui::TApplication::Get().Guard([&] {
@@ -874,14 +879,7 @@ void TEgzamin::JudgeOwnAnswer() {
   // The answer is judged once: the edit and its OK are switched off after.
   if (!SamEdit.Enabled()) return;
   const bool right = exam::OwnAnswerMatches(LabelFullOdp.Caption(), SamEdit.Text());
-  const exam::FeedbackLines lines =
-      exam::FeedbackFor(exam::AnswerForm::kOwn, right, NameEdit.Text(), LabelFullOdp.Caption());
-  RxLabel1.SetCaption(lines.line1);
-  RxLabel2.SetCaption(lines.line2);
-  RxLabel3.SetCaption(lines.line3);
-  RxLabel4.SetCaption(lines.line4);
-  SpeedButton6.SetEnabled(false);
-  ODPPanel.Show();
+  ShowFeedback(exam::AnswerForm::kOwn, right);
   SamEdit.SetEnabled(false);
   SpeedButton12.SetEnabled(false);
   SAMPanel.Hide();

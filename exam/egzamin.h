@@ -8,6 +8,7 @@
 
 #include "controls/odometer.h"
 #include "controls/scrollingcaption.h"
+#include "exam/examrules.h"
 #include "ui/dialogs.h"
 #include "ui/extctrls.h"
 #include "ui/forms.h"
@@ -200,6 +201,7 @@ class TEgzamin : public ui::TForm {
   void EndExam();
   void AppendStatisticsLine();
   void JudgeOwnAnswer();
+  void ShowFeedback(exam::AnswerForm form, bool right);
   void EnableAnswers(bool enabled);
   void UncheckAnswers();
   ui::TRadioButton* Radio(char letter);
