@@ -5,6 +5,7 @@
 
 #include "ui/application.h"
 #include "ui/sysutils.h"
+#include "ui/timers.h"
 
 namespace controls {
 
@@ -17,22 +18,10 @@ constexpr UINT_PTR kRotationTimer = 1;
 
 TScrollingCaption::TScrollingCaption(ui::TControl& owner)
     : space_("     "), caption_owner_(owner) {
-  HINSTANCE instance = ui::TApplication::Get().Instance();
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (!GetClassInfoExW(instance, kTimerWindowClass, &existing)) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &TScrollingCaption::TimerWindowProc;
-    window_class.hInstance = instance;
-    window_class.lpszClassName = kTimerWindowClass;
-    RegisterClassExW(&window_class);
-  }
   // A message-only window: never shown, only sent its timer messages.
-  timer_window_ = CreateWindowExW(0, kTimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                  nullptr, instance, nullptr);
+  timer_window_ =
+      ui::CreateMessageWindow(kTimerWindowClass, &TScrollingCaption::TimerWindowProc, this);
   if (timer_window_ == nullptr) throw ui::EOutOfResources("Cannot create the timer window");
-  SetWindowLongPtrW(timer_window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   caption_ = caption_owner_.Caption();
   rotation_index_ = 1;
   try {

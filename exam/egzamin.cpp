@@ -461,7 +461,7 @@ void TEgzamin::LoadTestFile(const std::string& path) {
     const std::string bytes = ui::ReadFileBytes(path);
     Memo2.SetText(exam::TextBeforeZeroByte(bytes));
     Memo1.SetText(exam::ScrambleTestText(Memo2.Text()));
-    valid = exam::ValidateTestLines(exam::SplitLines(Memo1.Text()), ui::ShortDateFormat());
+    valid = exam::ValidateTestLines(Memo1.Lines(), ui::ShortDateFormat());
   }
   Directory.SetCaption(path);
   ui::TLabel* details[6] = {&TSName, &TSAutor, &TSData, &TSPyt, &TSPkt, &TSSam};
@@ -777,14 +777,14 @@ void TEgzamin::EndExam() {
   // A statistics file that cannot be read or written is reported; the
   // summary shows all the same.
   ui::TApplication::Get().Guard([&] {
-    AppendStatisticsLine();
+    AppendStatisticsLine(summary.whole_percentage);
   });
   Panel4.SetAlign(ui::TAlign::alClient);
   Panel4.Show();
   Czas.SetEnabled(false);
 }
 
-void TEgzamin::AppendStatisticsLine() {
+void TEgzamin::AppendStatisticsLine(long long whole_percentage) {
   {
     ui::TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
@@ -802,8 +802,7 @@ void TEgzamin::AppendStatisticsLine() {
   record.header_line = naglowek1.Caption();
   record.duration = RxLabel6.Caption();
   record.won = ZdobytoPkt.Caption();
-  record.whole_percentage = exam::WholePercentage(exam::ScorePercentage(
-      ui::StrToInt(ZdobytoPkt.Caption()), ui::StrToInt(Label19.Caption())));
+  record.whole_percentage = whole_percentage;
   record.lost = StraconoPkt.Caption();
   record.grade = RxLabel10.Caption();
   ui::WriteFileWhole(path, exam::AppendStatisticsLine(old_bytes, record));

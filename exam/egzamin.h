@@ -199,7 +199,7 @@ class TEgzamin : public ui::TForm {
   void ShowQuestion(int n);
   void OfferOwnAnswer();
   void EndExam();
-  void AppendStatisticsLine();
+  void AppendStatisticsLine(long long whole_percentage);
   void JudgeOwnAnswer();
   void ShowFeedback(exam::AnswerForm form, bool right);
   void EnableAnswers(bool enabled);

@@ -255,6 +255,10 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
 
 bool TControl::Accelerate(char) { return false; }
 
+bool TControl::ReachedBy(char letter) const {
+  return letter != 0 && AcceleratorOf(caption_) == letter && Showing() && EnabledInFact();
+}
+
 // ------------------------------------------------------------- TWinControl
 
 TWinControl::TWinControl(TWinControl* parent, const WindowParams& params) : TControl(parent) {

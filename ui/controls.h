@@ -137,6 +137,9 @@ class TControl {
 
   // Alt and the underlined letter of the caption: true when the control acted.
   virtual bool Accelerate(char letter);
+  // Whether Alt and the letter reach this control: its caption underlines
+  // the letter, and it is shown and enabled, and so are its parents.
+  bool ReachedBy(char letter) const;
 
   // Graphic controls paint into their parent's device context, with the
   // origin moved to their top-left corner and clipped to their bounds.
@@ -182,6 +185,22 @@ struct WindowParams {
   DWORD style = 0;
   DWORD ex_style = 0;
 };
+
+// A window of our own class for a kind of control.
+inline WindowParams OwnWindow(const wchar_t* class_name) {
+  WindowParams params;
+  params.own_class = class_name;
+  return params;
+}
+
+// A system control of the given class, subclassed.
+inline WindowParams NativeWindow(const wchar_t* class_name, DWORD style, DWORD ex_style = 0) {
+  WindowParams params;
+  params.class_name = class_name;
+  params.style = style;
+  params.ex_style = ex_style;
+  return params;
+}
 
 class TWinControl : public TControl {
  public:

@@ -12,12 +12,6 @@ namespace ui {
 
 namespace {
 
-WindowParams Own(const wchar_t* class_name) {
-  WindowParams params;
-  params.own_class = class_name;
-  return params;
-}
-
 void DrawBevelEdge(HDC dc, RECT& area, TPanelBevel bevel, int width) {
   if (bevel == TPanelBevel::bvNone) return;
   const COLORREF top_left = GetSysColor(bevel == TPanelBevel::bvRaised ? COLOR_BTNHIGHLIGHT
@@ -37,16 +31,11 @@ void DrawBevelEdge(HDC dc, RECT& area, TPanelBevel bevel, int width) {
   }
 }
 
-bool ReachableButton(const TControl& control, char letter) {
-  return letter != 0 && AcceleratorOf(control.Caption()) == letter && control.Showing() &&
-         control.EnabledInFact();
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ TPanel
 
-TPanel::TPanel(TWinControl* parent) : TWinControl(parent, Own(L"TPanel")) {
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent, OwnWindow(L"TPanel")) {
   SetBounds(0, 0, 185, 41);
 }
 
@@ -244,7 +233,7 @@ void TSpeedButton::Paint(HDC dc) {
 }
 
 bool TSpeedButton::Accelerate(char letter) {
-  if (!ReachableButton(*this, letter)) return false;
+  if (!ReachedBy(letter)) return false;
   Click();
   return true;
 }
@@ -446,12 +435,7 @@ LRESULT TSpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // --------------------------------------------------------- TDateTimePicker
 
 TDateTimePicker::TDateTimePicker(TWinControl* parent)
-    : TWinControl(parent, [] {
-        WindowParams params;
-        params.class_name = DATETIMEPICK_CLASSW;
-        params.style = WS_TABSTOP | DTS_LONGDATEFORMAT;
-        return params;
-      }()) {
+    : TWinControl(parent, NativeWindow(DATETIMEPICK_CLASSW, WS_TABSTOP | DTS_LONGDATEFORMAT)) {
   SetTabStop(true);
   SetBounds(0, 0, 186, 21);
   SYSTEMTIME now;

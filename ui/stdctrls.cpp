@@ -8,40 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-WindowParams Native(const wchar_t* class_name, DWORD style, DWORD ex_style = 0) {
-  WindowParams params;
-  params.class_name = class_name;
-  params.style = style;
-  params.ex_style = ex_style;
-  return params;
-}
-
-WindowParams Own(const wchar_t* class_name, DWORD style = 0) {
-  WindowParams params;
-  params.own_class = class_name;
-  params.style = style;
-  return params;
-}
-
-// Alt and the caption's letter reach a control only while it is shown and
-// enabled, and so are its parents.
-bool Reachable(const TControl& control, char letter) {
-  return letter != 0 && AcceleratorOf(control.Caption()) == letter && control.Showing() &&
-         control.EnabledInFact();
-}
-
-// Radio buttons and check boxes draw their caption on the parent's colour,
-// greyed while disabled.
-HBRUSH CheckColors(const TControl& control, HDC dc) {
-  SetTextColor(dc, ColorToRGB(control.EnabledInFact() ? control.Font().color : clGrayText));
-  SetBkColor(dc, ColorToRGB(control.Color()));
-  return ColorBrush(control.Color());
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------ TLabel
 
 TLabel::TLabel(TWinControl* parent) : TControl(parent) {
@@ -138,7 +104,7 @@ void TLabel::Paint(HDC dc) {
 }
 
 bool TLabel::Accelerate(char letter) {
-  if (!show_accel_char_ || focus_control_ == nullptr || !Reachable(*this, letter)) return false;
+  if (!show_accel_char_ || focus_control_ == nullptr || !ReachedBy(letter)) return false;
   if (!focus_control_->CanFocus()) return false;
   focus_control_->SetFocus();
   return true;
@@ -150,7 +116,7 @@ TEdit::TEdit(TWinControl* parent)
     : TEdit(parent, WS_TABSTOP | ES_AUTOHSCROLL) {}
 
 TEdit::TEdit(TWinControl* parent, DWORD style)
-    : TWinControl(parent, Native(L"EDIT", style, WS_EX_CLIENTEDGE)) {
+    : TWinControl(parent, NativeWindow(L"EDIT", style, WS_EX_CLIENTEDGE)) {
   SetTabStop(true);
   parent_color_ = false;
   color_ = clWindow;
@@ -209,7 +175,7 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 TMemo::TMemo(TWinControl* parent, bool word_wrap)
     : TWinControl(parent,
-                  Native(L"EDIT",
+                  NativeWindow(L"EDIT",
                          WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
                              (word_wrap ? 0 : WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL),
                          WS_EX_CLIENTEDGE)),
@@ -238,7 +204,7 @@ void TMemo::FontChanged() {
   SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
 }
 
-const TStringList& TMemo::CachedLines() const {
+const TStringList& TMemo::Lines() const {
   if (!lines_valid_) {
     if (word_wrap_) {
       const TFont font = Font();
@@ -252,9 +218,9 @@ const TStringList& TMemo::CachedLines() const {
   return lines_;
 }
 
-int TMemo::LineCount() const { return static_cast<int>(CachedLines().size()); }
+int TMemo::LineCount() const { return static_cast<int>(Lines().size()); }
 
-std::string TMemo::Line(int index) const { return LineAt(CachedLines(), index); }
+std::string TMemo::Line(int index) const { return LineAt(Lines(), index); }
 
 void TMemo::AddLine(const std::string& line) {
   std::string text = caption_;
@@ -267,7 +233,7 @@ void TMemo::AddLine(const std::string& line) {
 // ----------------------------------------------------------------- TButton
 
 TButton::TButton(TWinControl* parent)
-    : TWinControl(parent, Native(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)) {
+    : TWinControl(parent, NativeWindow(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)) {
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
 }
@@ -286,77 +252,69 @@ LRESULT TButton::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool TButton::Accelerate(char letter) {
-  if (!Reachable(*this, letter)) return false;
+  if (!ReachedBy(letter)) return false;
   Click();
   return true;
 }
 
-// ------------------------------------------------------------ TRadioButton
+// ---------------------------------------------- TRadioButton, TCheckBox
 
-TRadioButton::TRadioButton(TWinControl* parent)
-    : TWinControl(parent, Native(L"BUTTON", WS_TABSTOP | BS_RADIOBUTTON)) {
+TButtonControl::TButtonControl(TWinControl* parent, DWORD style)
+    : TWinControl(parent, NativeWindow(L"BUTTON", WS_TABSTOP | style)) {
   SetTabStop(true);
+}
+
+void TButtonControl::ShowChecked(bool checked) {
+  checked_ = checked;
+  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TButtonControl::Command(WORD code) {
+  if (code == BN_CLICKED) UserClick();
+}
+
+// The caption stands on the parent's colour, greyed while disabled.
+HBRUSH TButtonControl::ControlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(EnabledInFact() ? Font().color : clGrayText));
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush(Color());
+}
+
+bool TButtonControl::Accelerate(char letter) {
+  if (!ReachedBy(letter)) return false;
+  if (CanFocus()) SetFocus();
+  UserClick();
+  return true;
+}
+
+TRadioButton::TRadioButton(TWinControl* parent) : TButtonControl(parent, BS_RADIOBUTTON) {
   SetBounds(0, 0, 113, 17);
 }
 
 void TRadioButton::SetChecked(bool checked) {
   if (checked == checked_) return;
-  checked_ = checked;
-  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  ShowChecked(checked);
   if (!checked) return;
   for (TControl* sibling : parent_->Controls()) {
     auto* radio = dynamic_cast<TRadioButton*>(sibling);
-    if (radio == nullptr || radio == this || !radio->checked_) continue;
-    radio->checked_ = false;
-    SendMessageW(radio->handle_, BM_SETCHECK, BST_UNCHECKED, 0);
+    if (radio != nullptr && radio != this && radio->checked_) radio->ShowChecked(false);
   }
   Click();
 }
 
-void TRadioButton::Command(WORD code) {
-  if (code == BN_CLICKED) SetChecked(true);
-}
-
-HBRUSH TRadioButton::ControlColor(HDC dc) { return CheckColors(*this, dc); }
-
-bool TRadioButton::Accelerate(char letter) {
-  if (!Reachable(*this, letter)) return false;
-  if (CanFocus()) SetFocus();
-  SetChecked(true);
-  return true;
-}
-
-// --------------------------------------------------------------- TCheckBox
-
-TCheckBox::TCheckBox(TWinControl* parent)
-    : TWinControl(parent, Native(L"BUTTON", WS_TABSTOP | BS_CHECKBOX)) {
-  SetTabStop(true);
+TCheckBox::TCheckBox(TWinControl* parent) : TButtonControl(parent, BS_CHECKBOX) {
   SetBounds(0, 0, 97, 17);
 }
 
 void TCheckBox::SetChecked(bool checked) {
   if (checked == checked_) return;
-  checked_ = checked;
-  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  ShowChecked(checked);
   Click();
-}
-
-void TCheckBox::Command(WORD code) {
-  if (code == BN_CLICKED) SetChecked(!checked_);
-}
-
-HBRUSH TCheckBox::ControlColor(HDC dc) { return CheckColors(*this, dc); }
-
-bool TCheckBox::Accelerate(char letter) {
-  if (!Reachable(*this, letter)) return false;
-  if (CanFocus()) SetFocus();
-  SetChecked(!checked_);
-  return true;
 }
 
 // --------------------------------------------------------------- TGroupBox
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, Own(L"TGroupBox")) {
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, OwnWindow(L"TGroupBox")) {
   SetBounds(0, 0, 185, 105);
 }
 
@@ -387,7 +345,7 @@ void TGroupBox::PaintWindow(HDC dc) {
 // ---------------------------------------------------------------- TListBox
 
 TListBox::TListBox(TWinControl* parent)
-    : TWinControl(parent, Native(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
+    : TWinControl(parent, NativeWindow(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
                                                  LBS_NOINTEGRALHEIGHT,
                                  WS_EX_CLIENTEDGE)) {
   SetTabStop(true);

@@ -97,6 +97,8 @@ class TMemo : public TWinControl {
   const std::string& Text() const { return caption_; }
   void SetText(const std::string& text) { SetCaption(text); }
 
+  // The lines: text lines for a line buffer, display lines with word wrap.
+  const TStringList& Lines() const;
   int LineCount() const;
   // A line that does not exist reads as the empty text.
   std::string Line(int index) const;
@@ -113,7 +115,6 @@ class TMemo : public TWinControl {
   void BoundsChanged() override { lines_valid_ = false; }
 
  private:
-  const TStringList& CachedLines() const;
 
   bool word_wrap_;
   bool read_only_ = false;
@@ -132,40 +133,47 @@ class TButton : public TWinControl {
   void Command(WORD code) override;
 };
 
-// Set on from code or by the user, a radio button turns its siblings off
-// without running their handlers, and runs its own OnClick; set on while on,
-// or set off, it runs nothing.
-class TRadioButton : public TWinControl {
+// The common part of radio buttons and check boxes: the state, its mirror
+// on screen, and the user's click, the space bar and Alt with the
+// underlined letter, which all act as the kind's own click.
+class TButtonControl : public TWinControl {
  public:
-  explicit TRadioButton(TWinControl* parent);
-
   bool Checked() const { return checked_; }
-  void SetChecked(bool checked);
+  virtual void SetChecked(bool checked) = 0;
   bool Accelerate(char letter) override;
 
  protected:
+  TButtonControl(TWinControl* parent, DWORD style);
+  // What a click of the user does to the state.
+  virtual void UserClick() = 0;
+  // Sets the state and its mark on screen, without any handler.
+  void ShowChecked(bool checked);
   void Command(WORD code) override;
   HBRUSH ControlColor(HDC dc) override;
 
- private:
   bool checked_ = false;
 };
 
-// Every change of state, from code or by the user, runs OnClick.
-class TCheckBox : public TWinControl {
+// Set on from code or by the user, a radio button turns its siblings off
+// without running their handlers, and runs its own OnClick; set on while on,
+// or set off, it runs nothing.
+class TRadioButton : public TButtonControl {
  public:
-  explicit TCheckBox(TWinControl* parent);
-
-  bool Checked() const { return checked_; }
-  void SetChecked(bool checked);
-  bool Accelerate(char letter) override;
+  explicit TRadioButton(TWinControl* parent);
+  void SetChecked(bool checked) override;
 
  protected:
-  void Command(WORD code) override;
-  HBRUSH ControlColor(HDC dc) override;
+  void UserClick() override { SetChecked(true); }
+};
 
- private:
-  bool checked_ = false;
+// Every change of state, from code or by the user, runs OnClick.
+class TCheckBox : public TButtonControl {
+ public:
+  explicit TCheckBox(TWinControl* parent);
+  void SetChecked(bool checked) override;
+
+ protected:
+  void UserClick() override { SetChecked(!checked_); }
 };
 
 // A framed container with its caption in the top edge.

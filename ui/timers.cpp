@@ -12,21 +12,28 @@ constexpr UINT_PTR kTimerId = 1;
 
 }  // namespace
 
-TTimer::TTimer() {
+HWND CreateMessageWindow(const wchar_t* class_name, WNDPROC procedure, void* owner) {
   HINSTANCE instance = TApplication::Get().Instance();
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
-  if (!GetClassInfoExW(instance, kWindowClass, &existing)) {
+  if (!GetClassInfoExW(instance, class_name, &existing)) {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &TTimer::WindowProc;
+    window_class.lpfnWndProc = procedure;
     window_class.hInstance = instance;
-    window_class.lpszClassName = kWindowClass;
+    window_class.lpszClassName = class_name;
     RegisterClassExW(&window_class);
   }
-  // A message-only window: never shown, never enumerated, only dispatched to.
-  window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                            nullptr);
+  HWND window = CreateWindowExW(0, class_name, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                instance, nullptr);
+  if (window != nullptr) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+  }
+  return window;
+}
+
+TTimer::TTimer() {
+  window_ = CreateMessageWindow(kWindowClass, &TTimer::WindowProc, this);
   if (window_ == nullptr) throw Exception("Cannot create the timer window");
   try {
     Restart();
@@ -34,7 +41,6 @@ TTimer::TTimer() {
     DestroyWindow(window_);
     throw;
   }
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 TTimer::~TTimer() {

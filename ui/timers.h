@@ -8,6 +8,11 @@
 
 namespace ui {
 
+// A hidden message-only window of a class of its own, bound to an owner
+// object through its user data: it is never shown, only sent messages such
+// as its timers'. Null when the platform refuses the window.
+HWND CreateMessageWindow(const wchar_t* class_name, WNDPROC procedure, void* owner);
+
 class TTimer {
  public:
   // Enabled, every 1000 ms, as a newly placed timer is.

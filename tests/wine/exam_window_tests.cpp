@@ -2,7 +2,6 @@
 // the keyboard, the countdown, own answers, the ways back to the start page,
 // the statistics file, and screenshots of each page for a person to look at.
 #include <windows.h>
-#include <dlgs.h>
 
 #include <gtest/gtest.h>
 
@@ -379,16 +378,6 @@ TEST_F(ExamWindowTest, ExamTimeStaysWithinFiveToSixty) {
   }
 }
 
-BOOL CALLBACK FindFileNameEdit(HWND child, LPARAM lparam) {
-  wchar_t class_name[16] = L"";
-  GetClassNameW(child, class_name, 16);
-  if (GetDlgCtrlID(child) == cmb13 && _wcsicmp(class_name, L"Edit") == 0) {
-    *reinterpret_cast<HWND*>(lparam) = child;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // Runs the open dialog of "&Wybierz test ..." while another thread types a
 // name into it and presses OK, or presses Cancel when the name is empty.
 std::wstring ChooseInDialog(TEgzamin& egzamin, const std::string& name) {
@@ -403,8 +392,7 @@ std::wstring ChooseInDialog(TEgzamin& egzamin, const std::string& name) {
     wchar_t text[64] = L"";
     GetWindowTextW(dialog, text, 64);
     title = text;
-    HWND edit = nullptr;
-    EnumChildWindows(dialog, FindFileNameEdit, reinterpret_cast<LPARAM>(&edit));
+    HWND edit = test_support::FindFileNameEdit(dialog);
     if (!name.empty() && edit != nullptr) {
       SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ui::Widen(name).c_str()));
     }

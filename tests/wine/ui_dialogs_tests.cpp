@@ -93,20 +93,9 @@ bool WaitUntilGone(HWND dialog, DWORD ms = 5000) {
   return true;
 }
 
-BOOL CALLBACK FindNameEdit(HWND child, LPARAM lparam) {
-  wchar_t class_name[16] = L"";
-  GetClassNameW(child, class_name, 16);
-  if (GetDlgCtrlID(child) == cmb13 && _wcsicmp(class_name, L"Edit") == 0) {
-    *reinterpret_cast<HWND*>(lparam) = child;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The file name field is an edit inside the dialog's file name combo box.
 void TypeFileName(HWND dialog, const std::string& name) {
-  HWND edit = nullptr;
-  EnumChildWindows(dialog, FindNameEdit, reinterpret_cast<LPARAM>(&edit));
+  HWND edit = test_support::FindFileNameEdit(dialog);
   SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ui::Widen(name).c_str()));
 }
 

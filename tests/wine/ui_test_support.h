@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <dlgs.h>
 
 #include <atomic>
 #include <functional>
@@ -50,6 +51,24 @@ inline BOOL CALLBACK LongestStatic(HWND child, LPARAM lparam) {
 }
 
 }  // namespace detail
+
+// The file name field of a file dialog: an edit inside its name combo box.
+inline HWND FindFileNameEdit(HWND dialog) {
+  struct Found {
+    static BOOL CALLBACK Visit(HWND child, LPARAM lparam) {
+      wchar_t class_name[16] = L"";
+      GetClassNameW(child, class_name, 16);
+      if (GetDlgCtrlID(child) == cmb13 && _wcsicmp(class_name, L"Edit") == 0) {
+        *reinterpret_cast<HWND*>(lparam) = child;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  };
+  HWND edit = nullptr;
+  EnumChildWindows(dialog, Found::Visit, reinterpret_cast<LPARAM>(&edit));
+  return edit;
+}
 
 // The first visible dialog-class window of this process, or null.
 inline HWND FindProcessDialog() {
