@@ -5,7 +5,9 @@
 
 #include "exam/examrules.h"
 #include "exam/glyphs.h"
+#include "exam/settings.h"
 #include "exam/statistics.h"
+#include "exam/statisticsfile.h"
 #include "exam/testfile.h"
 #include "ui/application.h"
 #include "ui/registry.h"
@@ -71,7 +73,7 @@ TEgzamin::TEgzamin() : ui::TForm(L"TEgzamin") {
 }
 
 void TEgzamin::DefineWindow() {
-  SetCaption("Brenvik Testomir 2002");
+  SetCaption(settings::kWindowCaption);
   SetBorderStyle(ui::TFormBorderStyle::bsSingle);
   SetBorderIcons({/*system_menu=*/true, /*minimize=*/true, /*maximize=*/false});
   SetClientSize(602, 307);
@@ -420,7 +422,7 @@ void TEgzamin::DefineWindow() {
   Timer1.SetInterval(70);
   Timer1.OnTimer = [this] { Timer1Timer(); };
   ScrollingCaption1.SetEnabled(false);
-  ScrollingCaption1.SetCaption("Brenvik Testomir 2002");
+  ScrollingCaption1.SetCaption(settings::kWindowCaption);
   ScrollingCaption1.SetDirection(controls::TScrollDirection::dLeft);
   ScrollingCaption1.SetSpace(std::string(5, ' '));
 
@@ -445,7 +447,7 @@ void TEgzamin::DefineWindow() {
 // ------------------------------------------------------------ test loading
 
 void TEgzamin::SpeedButton2Click() {
-  OpenTest.SetInitialDir(ui::ExecutableDirectory() + "\\Testy");
+  OpenTest.SetInitialDir(ui::ExecutableDirectory() + "\\" + settings::kTestsFolder);
   OpenTest.SetFileName("");
   OpenTest.SetTitle("Wybierz test");
   OpenTest.SetFilter("Testy|*.ts2");
@@ -619,8 +621,8 @@ void TEgzamin::SpeedButton3Click() {
   }
   {
     ui::TRegistry registry;
-    registry.OpenKey("Software\\Brenvik\\Testomir", true);
-    registry.WriteString("UserName", NameEdit.Text());
+    registry.OpenKey(settings::kProductKey, true);
+    registry.WriteString(settings::kUserNameValue, NameEdit.Text());
   }
   const std::string header =
       exam::ExamHeaderLine(NameEdit.Text(), TSName.Caption(), ui::CurrentLongTime(),
@@ -675,17 +677,19 @@ void TEgzamin::SpeedButton3Click() {
 }
 
 void TEgzamin::ShowQuestion(int n) {
-  const long long b = 9LL * n - 2;
+  const auto line = [&](int offset) {
+    return Memo1.Line(static_cast<int>(exam::QuestionLine(n, offset)));
+  };
   opis.Clear();
-  opis.SetText(Memo1.Line(static_cast<int>(b)) + ":");
+  opis.SetText(line(exam::kQuestionTextLine) + ":");
   L1.SetCaption(std::to_string(n) + ": " + opis.Line(0));
   L2.SetCaption(opis.Line(1));
   L3.SetCaption(opis.Line(2));
   ui::TLabel* answers[5] = {&odpA, &odpB, &odpC, &odpD, &odpE};
-  for (int i = 0; i < 5; ++i) answers[i]->SetCaption(Memo1.Line(static_cast<int>(b + 1 + i)));
-  LabelPrawda.SetCaption(Memo1.Line(static_cast<int>(b + 6)));
-  Zdobyto.SetCaption(Memo1.Line(static_cast<int>(b + 7)));
-  OdpSam.SetCaption(Memo1.Line(static_cast<int>(b + 8)));
+  for (int i = 0; i < exam::kAnswerCount; ++i) answers[i]->SetCaption(line(exam::kAnswerALine + i));
+  LabelPrawda.SetCaption(line(exam::kRightAnswerLine));
+  Zdobyto.SetCaption(line(exam::kPointsLine));
+  OdpSam.SetCaption(line(exam::kOwnAnswerLine));
   if (n != ui::StrToInt(TSPyt.Caption()) + 1) {
     const exam::OwnAnswerField own = exam::ParseOwnAnswerField(OdpSam.Caption());
     OwnAnswerAllowed = own.allowed;
@@ -785,18 +789,7 @@ void TEgzamin::EndExam() {
 }
 
 void TEgzamin::AppendStatisticsLine(long long whole_percentage) {
-  {
-    ui::TRegistry registry;
-    registry.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (registry.OpenKeyReadOnly("Software\\Microsoft\\Windows\\CurrentVersion\\Setup") &&
-        registry.ValueExists("SysDir")) {
-      SystemDirectory = registry.ReadString("SysDir");
-    }
-  }
-  // Systems without the value keep the file in the folder the platform
-  // reports as its system folder.
-  if (SystemDirectory.empty()) SystemDirectory = ui::SystemFolder();
-  const std::string path = exam::StatisticsFilePath(SystemDirectory);
+  const std::string path = exam::StatisticsFilePath(exam::ReadSystemDirectory());
   const std::string old_bytes = ui::FileExists(path) ? ui::ReadFileBytes(path) : std::string();
   exam::ExamRecord record;
   record.header_line = naglowek1.Caption();

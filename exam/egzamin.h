@@ -190,9 +190,6 @@ class TEgzamin : public ui::TForm {
   // decides once it exists.
   std::function<bool()> EveryAnswerInTestForm = [] { return false; };
 
-  // The folder of the statistics file, shared with the statistics window.
-  std::string SystemDirectory;
-
  private:
   void DefineWindow();
   void ShowStartPage();

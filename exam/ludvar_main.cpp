@@ -2,12 +2,13 @@
 #include <windows.h>
 
 #include "exam/egzamin.h"
+#include "exam/settings.h"
 #include "ui/application.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ui::TApplication& application = ui::TApplication::Get();
   application.Initialize(instance);
-  application.SetTitle("Testomir 2002");
+  application.SetTitle(settings::kApplicationTitle);
   application.CreateForm<TEgzamin>();
   return application.Run();
 }

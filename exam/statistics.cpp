@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "exam/settings.h"
+
 namespace exam {
 
 namespace {
@@ -21,7 +23,7 @@ std::string StatisticsLine(std::size_t lines_before, const ExamRecord& record) {
 }  // namespace
 
 std::string StatisticsFilePath(const std::string& system_directory) {
-  return system_directory + "\\MSStr32.dll";
+  return system_directory + "\\" + settings::kStatisticsFileName;
 }
 
 Lines ReadStatisticsLines(const std::string& file_bytes) {

@@ -49,10 +49,9 @@ bool ValidateTestLines(const Lines& lines, const ui::DateFormat& short_date) {
     if (!ui::TryStrToInt(LineAt(lines, kQuestionCountLine + i), numbers[i])) return false;
   }
 
-  // In 64 bits no count of a 32-bit integer can wrap around.
-  const long long needed =
-      static_cast<long long>(kQuestionBlockLines) * numbers[0] + kHeaderLines;
-  return static_cast<long long>(lines.size()) >= needed;
+  // Every announced block must be there: the lines reach to where one
+  // more block would begin.
+  return static_cast<long long>(lines.size()) >= QuestionLine(numbers[0] + 1LL);
 }
 
 OwnAnswerField ParseOwnAnswerField(const std::string& field) {

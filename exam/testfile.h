@@ -40,8 +40,28 @@ enum HeaderLine {
   kOwnAnswerCountLine = 6,
   kHeaderLines = 7,
 };
-// Lines of one question block.
-inline constexpr int kQuestionBlockLines = 9;
+// Lines of one question block, counted from its first line. The blocks
+// follow the header, one a question, and the editor writes them in this order.
+enum QuestionBlockLine {
+  kQuestionTextLine = 0,
+  kAnswerALine = 1,  // the five proposed answers, "a" to "e", one a line
+  kAnswerBLine = 2,
+  kAnswerCLine = 3,
+  kAnswerDLine = 4,
+  kAnswerELine = 5,
+  kRightAnswerLine = 6,  // the letter of the right answer
+  kPointsLine = 7,       // the points the question is worth
+  kOwnAnswerLine = 8,    // "NIE" or "TAK, +n" (ParseOwnAnswerField)
+  kQuestionBlockLines = 9,
+};
+inline constexpr int kAnswerCount = 5;
+
+// The line of question n's block (n counted from 1) at the given offset:
+// the block begins at line 9n - 2. In 64 bits no 32-bit question number
+// can wrap around.
+constexpr long long QuestionLine(long long n, int offset = kQuestionTextLine) {
+  return kHeaderLines + kQuestionBlockLines * (n - 1) + offset;
+}
 
 // Whether the lines form a test that the examination program accepts:
 // the quoted name, a date under the reader's short date format, three whole

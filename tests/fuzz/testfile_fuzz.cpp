@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // A valid header announces N blocks; read each own-answer field.
       const int count = ui::StrToInt(exam::LineAt(lines, exam::kQuestionCountLine));
       for (long long q = 1; q <= count && q <= 200; ++q) {
-        exam::ParseOwnAnswerField(exam::LineAt(lines, 9 * q - 2 + 8));
+        exam::ParseOwnAnswerField(exam::LineAt(lines, exam::QuestionLine(q, exam::kOwnAnswerLine)));
       }
     }
     format.Format(ui::Date{2002, 5, 14});

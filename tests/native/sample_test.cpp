@@ -28,7 +28,8 @@ TEST(SampleTest, IsAValidTestAsTheEditorWouldWriteIt) {
   EXPECT_TRUE(ValidateTestLines(lines, ui::DateFormat("dd.MM.yyyy")));
 
   const int count = ui::StrToInt(LineAt(lines, kQuestionCountLine));
-  ASSERT_EQ(lines.size(), static_cast<size_t>(9 * count + 8));
+  // The last block ends with CR LF, so one empty line follows it.
+  ASSERT_EQ(static_cast<long long>(lines.size()), QuestionLine(count + 1) + 1);
   EXPECT_EQ(lines.back(), "");
   EXPECT_LE(LineAt(lines, kDescriptionLine).size(), 140u);
   EXPECT_LE(LineAt(lines, kNameLine).size(), 49u);
@@ -36,12 +37,14 @@ TEST(SampleTest, IsAValidTestAsTheEditorWouldWriteIt) {
 
   int points = 0, own_answers = 0;
   for (int q = 1; q <= count; ++q) {
-    const long long block = 9LL * q - 2;
-    EXPECT_LE(LineAt(lines, block).size(), 210u) << "question " << q;
-    for (int a = 1; a <= 5; ++a) EXPECT_LE(LineAt(lines, block + a).size(), 68u);
-    EXPECT_NE(std::string("abcde").find(LineAt(lines, block + 6)), std::string::npos);
-    points += ui::StrToInt(LineAt(lines, block + 7));
-    const OwnAnswerField own = ParseOwnAnswerField(LineAt(lines, block + 8));
+    EXPECT_LE(LineAt(lines, QuestionLine(q)).size(), 210u) << "question " << q;
+    for (int a = 0; a < kAnswerCount; ++a) {
+      EXPECT_LE(LineAt(lines, QuestionLine(q, kAnswerALine + a)).size(), 68u);
+    }
+    EXPECT_NE(std::string("abcde").find(LineAt(lines, QuestionLine(q, kRightAnswerLine))),
+              std::string::npos);
+    points += ui::StrToInt(LineAt(lines, QuestionLine(q, kPointsLine)));
+    const OwnAnswerField own = ParseOwnAnswerField(LineAt(lines, QuestionLine(q, kOwnAnswerLine)));
     if (own.allowed) {
       ++own_answers;
       EXPECT_GE(ui::StrToInt(own.bonus), 1) << "question " << q;
@@ -50,7 +53,7 @@ TEST(SampleTest, IsAValidTestAsTheEditorWouldWriteIt) {
   EXPECT_EQ(ui::StrToInt(LineAt(lines, kMaxPointsLine)), points);
   EXPECT_EQ(ui::StrToInt(LineAt(lines, kOwnAnswerCountLine)), own_answers);
   // Polish letters arrive as CP1250 bytes.
-  EXPECT_EQ(LineAt(lines, 9 * 1 - 2 + 2), "Wisła");
+  EXPECT_EQ(LineAt(lines, QuestionLine(1, kAnswerBLine)), "Wisła");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exam/egzamin.h"
+#include "exam/statisticsfile.h"
 #include "exam/testfile.h"
 #include "tests/wine/ui_screenshot.h"
 #include "tests/wine/ui_test_support.h"
@@ -60,7 +61,7 @@ class ExamWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     egzamin = std::make_unique<TEgzamin>();
-    egzamin->SystemDirectory = kOutput;
+    exam::SystemDirectory = kOutput;
     DeleteFileW(ui::Widen(StatisticsPath()).c_str());
     egzamin->Show();
     Pump();
@@ -419,20 +420,20 @@ TEST_F(ExamWindowTest, TestChosenInTheOpenDialog) {
 }
 
 TEST_F(ExamWindowTest, WithoutSysDirTheStatisticsGoToTheSystemFolder) {
-  egzamin->SystemDirectory.clear();
+  exam::SystemDirectory.clear();
   const std::string path = ui::SystemFolder() + "\\MSStr32.dll";
   DeleteFileW(ui::Widen(path).c_str());
   StartExam(WriteTest("systemowy.ts2", {{"Pytanie", "a", "1", "NIE"}}));
   egzamin->ChooseAnswer('a');
   egzamin->SpeedButton6Click();
   egzamin->SpeedButton8Click();
-  EXPECT_EQ(egzamin->SystemDirectory, ui::SystemFolder());
+  EXPECT_EQ(exam::SystemDirectory, ui::SystemFolder());
   EXPECT_TRUE(ui::FileExists(path));
   DeleteFileW(ui::Widen(path).c_str());
 }
 
 TEST_F(ExamWindowTest, AStatisticsFileThatCannotBeWrittenIsReported) {
-  egzamin->SystemDirectory = kOutput + "\\brak folderu";
+  exam::SystemDirectory = kOutput + "\\brak folderu";
   StartExam(WriteTest("niezapisany.ts2", {{"Pytanie", "a", "1", "NIE"}}));
   egzamin->ChooseAnswer('a');
   egzamin->SpeedButton6Click();
