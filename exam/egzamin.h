@@ -191,7 +191,17 @@ class TEgzamin : public ui::TForm {
   std::function<bool()> EveryAnswerInTestForm = [] { return false; };
 
  private:
+  // The window's definition (egzamin_layout.cpp), in the order of its
+  // description.
   void DefineWindow();
+  void DefineButtonColumn();
+  void DefineQuestionPage();
+  void DefineOwnAnswerPanel();
+  void DefineFeedbackPanel();
+  void DefineSummaryPage();
+  void DefineStartPage();
+  void DefineComponents();
+
   void ShowStartPage();
   void ShowQuestion(int n);
   void OfferOwnAnswer();
