@@ -333,9 +333,13 @@ TEST_F(ExamWindowTest, TestsWithoutQuestionsOrWithNegativePointsAreRefusedAtStar
 TEST_F(ExamWindowTest, HeaderMarqueeRunsWithoutEnd) {
   StartExam(WriteTest("naglowek.ts2", {{"Pytanie", "a", "1", "NIE"}}));
   const int width = egzamin->naglowek1.Width();
-  EXPECT_EQ(egzamin->naglowek1.Left(), 0);
-  EXPECT_EQ(egzamin->naglowek2.Left(), egzamin->Panel3.Width() + width);
   EXPECT_TRUE(egzamin->Timer1.Enabled());
+  // The real timer may have ticked while the exam started, each tick moving
+  // both copies 2 px left; from here on the test drives it alone.
+  egzamin->Timer1.SetEnabled(false);
+  const int moved = -egzamin->naglowek1.Left();
+  EXPECT_TRUE(moved >= 0 && moved % 2 == 0) << "moved " << moved;
+  EXPECT_EQ(egzamin->naglowek2.Left(), egzamin->Panel3.Width() + width - moved);
   for (int step = 0; step < 2000; ++step) {
     egzamin->Timer1Timer();
     // One copy is always in view, the other follows 20 px behind it.
