@@ -109,6 +109,15 @@ void Draw(HDC dc, GlyphKind kind) {
       Polygon(dc, {{29, 16}, {17, 5}, {17, 11}, {4, 11}, {4, 21}, {17, 21}, {17, 27}});
       break;
     }
+    case GlyphKind::Save: {  // a diskette
+      Pen pen(dc, dark, RGB(60, 90, 160), 1);
+      Polygon(dc, {{4, 4}, {25, 4}, {28, 7}, {28, 28}, {4, 28}});
+      Pen label(dc, dark, RGB(255, 255, 250), 1);
+      Rectangle(dc, 8, 4, 23, 13);
+      Pen shutter(dc, dark, RGB(190, 195, 205), 1);
+      Rectangle(dc, 9, 18, 23, 28);
+      break;
+    }
   }
 }
 

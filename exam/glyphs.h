@@ -3,7 +3,7 @@
 
 #include "ui/graphics.h"
 
-enum class GlyphKind { Options, Statistics, Start, Back, Grades, About, Close, Ok, Again, Open, Next };
+enum class GlyphKind { Options, Statistics, Start, Back, Grades, About, Close, Ok, Again, Open, Next, Save };
 
 // A 32 x 32 picture on a magenta ground, which the lower-left pixel marks
 // as transparent.

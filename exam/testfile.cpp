@@ -37,6 +37,15 @@ std::string DecodeTestFile(const std::string& bytes) {
   return ScrambleTestText(TextBeforeZeroByte(bytes));
 }
 
+std::string EncodeTestFile(const std::string& text) {
+  const char key = static_cast<char>(TestFileKeyByte());
+  std::string stored = text;
+  for (char& c : stored) {
+    if (c == key) c = kLowQuotationMark;
+  }
+  return ScrambleTestText(stored);
+}
+
 bool ValidateTestLines(const Lines& lines, const ui::DateFormat& short_date) {
   const std::string& name = LineAt(lines, kNameLine);
   if (name.empty() || name.front() != '"' || name.back() != '"') return false;

@@ -29,6 +29,13 @@ std::string TextBeforeZeroByte(const std::string& bytes);
 // A file's bytes as the test text they hold.
 std::string DecodeTestFile(const std::string& bytes);
 
+// The low single quotation mark of CP1250, which looks like a comma.
+inline constexpr char kLowQuotationMark = '\x82';
+// The bytes of a test file for a test text. The key byte is a comma, which
+// would end the text for every reader, so each comma is written as the low
+// quotation mark ("TAK, +3" as "TAK\x82 +3"); the rest goes as it stands.
+std::string EncodeTestFile(const std::string& text);
+
 // Header lines of a test text, counted from 0.
 enum HeaderLine {
   kDescriptionLine = 0,

@@ -2,7 +2,9 @@
 """Draws the programs' icons and writes them as .ico files into resources/.
 
 Ludvar: an exam sheet with answer boxes and a tick. Pennato: a sheet with a
-pencil. Each icon holds a 32 x 32 and a 16 x 16 image in 32-bit colour.
+pencil. Each holds a 32 x 32 and a 16 x 16 image in 32-bit colour. The
+unfinished-test icon that Pennato writes for the shell: a half-written sheet
+with a pencil, three 24-bit images of 40 x 40, 20 x 20 and 32 x 32.
 Run it again after changing a drawing; the .ico files are kept in the tree.
 """
 import os
@@ -82,13 +84,37 @@ def pennato(size):
     return img
 
 
-def dib(img):
+def unfinished(size):
+    s = size / 32
+    img = canvas(size)
+    sheet(img, s)
+    # Two written lines and a dashed third one: the sheet is not full yet.
+    for row in range(2):
+        y = int((7 + row * 4) * s)
+        rect(img, int(8 * s), y, int(21 * s), y + max(1, int(s)), LINE)
+    for dash in range(3):
+        x = int((8 + dash * 4) * s)
+        rect(img, x, int(15 * s), x + max(1, int(2 * s)), int(15 * s) + max(1, int(s)), LINE)
+    w = max(2, int(4 * s))
+    line(img, int(28 * s), int(6 * s), int(18 * s), int(18 * s), WOOD, w)
+    line(img, int(18 * s), int(18 * s), int(16 * s), int(21 * s), TIP, max(1, w - 1))
+    line(img, int(16 * s), int(21 * s), int(15 * s), int(22 * s), LEAD, max(1, w // 2))
+    return img
+
+
+def dib(img, bits=32):
     size = len(img)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, 0, 0)
     pixels = bytearray()
     for y in reversed(range(size)):
+        row = bytearray()
         for r, g, b, a in img[y]:
-            pixels += bytes((b, g, r, a))
+            if bits == 32:
+                row += bytes((b, g, r, a))
+            else:
+                row += bytes((b, g, r) if a else (0, 0, 0))
+        row += bytes(-len(row) % 4)
+        pixels += row
     mask_row = ((size + 31) // 32) * 4
     mask = bytearray()
     for y in reversed(range(size)):
@@ -100,13 +126,13 @@ def dib(img):
     return header + bytes(pixels) + bytes(mask)
 
 
-def write_ico(path, images):
-    blobs = [dib(img) for img in images]
+def write_ico(path, images, bits=32):
+    blobs = [dib(img, bits) for img in images]
     out = struct.pack("<HHH", 0, 1, len(blobs))
     offset = 6 + 16 * len(blobs)
     for img, blob in zip(images, blobs):
         size = len(img)
-        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(blob), offset)
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(blob), offset)
         offset += len(blob)
     for blob in blobs:
         out += blob
@@ -117,3 +143,4 @@ def write_ico(path, images):
 if __name__ == "__main__":
     write_ico(os.path.join(OUT, "ludvar.ico"), [ludvar(32), ludvar(16)])
     write_ico(os.path.join(OUT, "pennato.ico"), [pennato(32), pennato(16)])
+    write_ico(os.path.join(OUT, "tsx.ico"), [unfinished(40), unfinished(20), unfinished(32)], 24)
