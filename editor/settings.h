@@ -2,6 +2,8 @@
 // registry keys and values, the shell's file types, its folders and files.
 #pragma once
 
+#include "exam/settings.h"
+
 namespace editor::settings {
 
 // The editor's own key, directly under the current user's root.
@@ -11,10 +13,10 @@ inline constexpr char kVersionValue[] = "Version";
 inline constexpr char kVersion[] = "2.0";
 
 // The examination program's key, where it records its "Path".
-inline constexpr char kExamProgramKey[] = "Software\\Brenvik\\Testomir";
+inline constexpr const char* kExamProgramKey = ::settings::kProductKey;
 
 // The Windows folder: first source, second source, and the fallback.
-inline constexpr char kSetupKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Setup";
+inline constexpr const char* kSetupKey = ::settings::kSetupKey;
 inline constexpr char kWinDirValue[] = "WinDir";
 inline constexpr char kWindowsNtKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 inline constexpr char kPathNameValue[] = "PathName";
@@ -42,8 +44,8 @@ inline constexpr char kUnfinishedOpenCommandKey[] = "TSXFile\\shell\\open\\comma
 // What follows the editor's quoted path in a shell command.
 inline constexpr char kCommandArgument[] = " \"%1\"";
 
-// The folder of tests beside the program.
-inline constexpr char kTestFolder[] = "Testy";
+// The folder of tests beside the program, where both dialogs start.
+inline constexpr const char* kTestFolder = ::settings::kTestsFolder;
 
 // The contact line of the start page.
 inline constexpr char kContactAddress[] = "pennato@brenvik.pl";
