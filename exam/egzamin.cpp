@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "exam/examrules.h"
+#include "exam/opcje.h"
 #include "exam/settings.h"
 #include "exam/statistics.h"
 #include "exam/statisticsfile.h"
@@ -144,6 +145,14 @@ void TEgzamin::SpeedButton9Click() {
 
 void TEgzamin::SpeedButton1Click() { Close(); }
 
+// The options window is modeless; this window takes no input until it
+// closes and enables this one again.
+void TEgzamin::SpeedButton5Click() {
+  if (Options == nullptr) return;
+  Options->Show();
+  SetEnabled(false);
+}
+
 void TEgzamin::SETimeChange() {
   if (SETime.Value() < 5) {
     SETime.SetValue(5);
@@ -264,7 +273,7 @@ void TEgzamin::ShowQuestion(int n) {
 }
 
 void TEgzamin::OfferOwnAnswer() {
-  if (EveryAnswerInTestForm()) return;
+  if (Options != nullptr && Options->CheckBox2.Checked()) return;
   SAMPanel.Show();
   Panel7.Show();
   SamEdit.SetText("");

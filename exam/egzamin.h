@@ -3,7 +3,7 @@
 // buttons on the left.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/odometer.h"
@@ -17,9 +17,17 @@
 #include "ui/stdctrls.h"
 #include "ui/timers.h"
 
+class Topcje;
+
 class TEgzamin : public ui::TForm {
  public:
   TEgzamin();
+
+  // The secondary windows, set by the program's main routine once they
+  // exist; while one is null, its button opens nothing.
+  Topcje* Options = nullptr;
+  // The splash window, which the first showing of this window frees.
+  std::unique_ptr<ui::TForm> Splash;
 
   // The button column.
   ui::TPanel Panel1{this};
@@ -186,9 +194,14 @@ class TEgzamin : public ui::TForm {
   void AMouseMove(ui::TShiftState shift, int x, int y);
   void SamEditMouseMove(ui::TShiftState shift, int x, int y);
 
-  // Whether every answer is asked in the test form; the options window
-  // decides once it exists.
-  std::function<bool()> EveryAnswerInTestForm = [] { return false; };
+  // Start-up and end (egzamin_startup.cpp).
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void RegisterFileAssociation();
+
+  // The secondary windows.
+  void SpeedButton5Click();
 
  private:
   // The window's definition (egzamin_layout.cpp), in the order of its
@@ -213,6 +226,9 @@ class TEgzamin : public ui::TForm {
   void UncheckAnswers();
   ui::TRadioButton* Radio(char letter);
 
+  // "Path" was missing or stale when the window was made: the test-file
+  // type is registered when it is shown.
+  bool registration_due_ = false;
   int NextQuestion = 0;
   bool OwnAnswerAllowed = false;
   std::string OwnAnswerBonus;

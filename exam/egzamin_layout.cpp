@@ -7,6 +7,7 @@
 #include "exam/egzamin.h"
 #include "exam/glyphs.h"
 #include "exam/settings.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ void TEgzamin::DefineWindow() {
   DefineSummaryPage();
   DefineStartPage();
   DefineComponents();
+
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
 }
 
 // The button column.
@@ -109,6 +114,7 @@ void TEgzamin::DefineButtonColumn() {
   DefineColumnButton(SpeedButton9, 240, "&Egzaminuj ...", "Egzaminuj ponownie", glyphs_[kAgain], false);
 
   // Its handlers.
+  SpeedButton5.OnClick = [this] { SpeedButton5Click(); };
   SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
   SpeedButton14.OnClick = [this] { SpeedButton14Click(); };
   SpeedButton9.OnClick = [this] { SpeedButton9Click(); };
@@ -352,6 +358,9 @@ void TEgzamin::DefineSummaryPage() {
     top += sizes[i] + 20;
   }
   Place(TS2Icon, 0, kHiddenTop, 32, 32);
+  ui::TIcon test_file_icon;
+  test_file_icon.LoadFromResourceName(ui::TApplication::Get().Instance(), "TS2ICON");
+  TS2Icon.SetPicture(std::move(test_file_icon));
   Panel8.SetAlign(ui::TAlign::alClient);
   Panel8.SetBevelOuter(ui::TPanelBevel::bvNone);
   Panel8.SetVisible(false);
@@ -439,8 +448,16 @@ void TEgzamin::DefineStartPage() {
 
   const std::string before = "Ten program jest uruchamiany poraz";
   PlaceText(Label1, 8, 284, before + std::string(43, ' ') + "na tym komputerze.");
-  Odometer1.SetDigitCount(8);
   Odometer1.SetBounds(8 + ui::MeasureText(Font(), before + " ").cx, 280, 0, 0);
+  // In the order of the counter's stored properties: the value 1 on a
+  // counter at 0 is one step up, a roll of 21 frames of 150 ms while the
+  // window is made.
+  Odometer1.SetAnimationType(controls::TAnimationType::atSynchronous);
+  Odometer1.SetFrameInterval(150);
+  Odometer1.SetBaseType(controls::TBaseType::btDecimal);
+  Odometer1.SetDigitCount(8);
+  Odometer1.SetIncTopToBottom(false);
+  Odometer1.SetValue(1);
 
   // The start page fills the page area, above the other pages.
   Panel6.SetAlign(ui::TAlign::alClient);

@@ -28,4 +28,48 @@ inline constexpr char kWindowCaption[] = "Brenvik Testomir 2002";
 // The application's title, on the taskbar button and in message boxes.
 inline constexpr char kApplicationTitle[] = "Testomir 2002";
 
+// Start-up's values under the product key: the run counter (decimal text),
+// and where the program lies, its version and its name, which the editor
+// reads to start it.
+inline constexpr char kRunValue[] = "Run";
+inline constexpr char kPathValue[] = "Path";
+inline constexpr char kVersionValue[] = "Version";
+inline constexpr char kNameValue[] = "Name";
+// What the registration of the test-file type records as "Version".
+inline constexpr char kRegisteredVersion[] = "2.0";
+
+// The six options under the product key, REG_DWORD 0 or 1, in the order
+// start-up loads them. The two lockdown names say the opposite of their
+// meaning: 1 hides and disables.
+inline constexpr char kScrollValue[] = "Scroll";
+inline constexpr char kTaskbarTitleValue[] = "PZadan";
+inline constexpr char kStatisticsLockValue[] = "Statystyki";
+inline constexpr char kTestFormOnlyValue[] = "Odp";
+inline constexpr char kDesktopLockValue[] = "DesktopEnabled";
+inline constexpr char kTaskbarLockValue[] = "TaskBarEnabled";
+
+// The setup key's value naming the Windows folder, and the folder taken
+// when it is missing.
+inline constexpr char kWindowsDirectoryValue[] = "WinDir";
+inline constexpr char kDefaultWindowsDirectory[] = "C:\\Windows";
+
+// The test-file type in the classes root, and its icon file in the
+// Windows folder (a standard icon file despite its extension).
+inline constexpr char kTestFileExtension[] = ".ts2";
+inline constexpr char kTestFileClass[] = "TS2File";
+inline constexpr char kTestFileDescription[] = "Plik testowy programu Brenvik TESTOMIR 2002";
+inline constexpr char kTestFileOpenCaption[] = "&Egzaminuj";
+inline constexpr char kTestFileIconName[] = "Kivra.dll";
+
+// The shell's windows that the desktop lockdown hides and disables, by
+// class name (matched without regard to case, so both spellings of the
+// desktop window name the same one).
+inline constexpr wchar_t kDesktopClassIcons[] = L"ProgMan";
+inline constexpr wchar_t kDesktopClass[] = L"Progman";
+inline constexpr wchar_t kDesktopViewClass[] = L"ShellDll_DefView";
+inline constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
+inline constexpr wchar_t kStartButtonClass[] = L"Button";
+// The hot key that holds Alt+Tab back on Windows NT.
+inline constexpr int kTaskSwitchHotKey = 202;
+
 }  // namespace settings

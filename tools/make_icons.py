@@ -4,7 +4,9 @@
 Ludvar: an exam sheet with answer boxes and a tick. Pennato: a sheet with a
 pencil. Each holds a 32 x 32 and a 16 x 16 image in 32-bit colour. The
 unfinished-test icon that Pennato writes for the shell: a half-written sheet
-with a pencil, three 24-bit images of 40 x 40, 20 x 20 and 32 x 32.
+with a pencil, three 24-bit images of 40 x 40, 20 x 20 and 32 x 32. The
+test-file icon that Ludvar writes for the shell: a sheet with a folded
+corner and answer lines, one 32 x 32 image only.
 Run it again after changing a drawing; the .ico files are kept in the tree.
 """
 import os
@@ -102,6 +104,24 @@ def unfinished(size):
     return img
 
 
+def ts2(size):
+    s = size / 32
+    img = canvas(size)
+    sheet(img, s)
+    # The folded top right corner, then five answer lines, the second marked.
+    fold = int(6 * s)
+    for i in range(fold):
+        rect(img, int(25 * s) - fold + i, int(2 * s), int(25 * s), int(2 * s) + i + 1, NONE)
+        img[int(2 * s) + i][int(25 * s) - fold + i] = EDGE
+    rect(img, int(25 * s) - fold, int(2 * s) + fold, int(25 * s), int(2 * s) + fold + 1, EDGE)
+    for row in range(5):
+        y = int((9 + row * 4) * s)
+        colour = TICK if row == 1 else BOX
+        rect(img, int(8 * s), y, int(10 * s), y + 2, colour)
+        rect(img, int(12 * s), y, int(22 * s), y + 1, LINE)
+    return img
+
+
 def dib(img, bits=32):
     size = len(img)
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, bits, 0, 0, 0, 0, 0, 0)
@@ -144,3 +164,4 @@ if __name__ == "__main__":
     write_ico(os.path.join(OUT, "ludvar.ico"), [ludvar(32), ludvar(16)])
     write_ico(os.path.join(OUT, "pennato.ico"), [pennato(32), pennato(16)])
     write_ico(os.path.join(OUT, "tsx.ico"), [unfinished(40), unfinished(20), unfinished(32)], 24)
+    write_ico(os.path.join(OUT, "ts2.ico"), [ts2(32)])

@@ -67,6 +67,10 @@ std::string ExecutableDirectory() {
   return path.substr(0, path.find_last_of('\\'));
 }
 
+std::string ParamStr(int index) {
+  return index == 0 ? ExecutablePath() : ParamStrOf(Narrow(GetCommandLineW()), index);
+}
+
 std::string SystemFolder() {
   wchar_t folder[MAX_PATH] = L"";
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);

@@ -20,6 +20,9 @@ bool DirectoryExists(const std::string& path);
 // The running program's file and its folder (without a final backslash).
 std::string ExecutablePath();
 std::string ExecutableDirectory();
+// The index-th argument of the program's command line (ParamStrOf); 0 is
+// the running program's file.
+std::string ParamStr(int index);
 // The system folder as the platform reports it.
 std::string SystemFolder();
 

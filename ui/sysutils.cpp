@@ -212,4 +212,30 @@ std::string DateFormat::Format(const Date& date) const {
   return out;
 }
 
+std::string ParamStrOf(const std::string& command_line, int index) {
+  const auto separator = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  std::size_t at = 0;
+  std::string argument;
+  for (int i = 0; i <= index; ++i) {
+    // Blanks, and empty quotes, before the argument.
+    for (;;) {
+      while (at < command_line.size() && separator(command_line[at])) ++at;
+      if (command_line.compare(at, 2, "\"\"") != 0) break;
+      at += 2;
+    }
+    argument.clear();
+    while (at < command_line.size() && !separator(command_line[at])) {
+      if (command_line[at] == '"') {
+        const std::size_t close = command_line.find('"', at + 1);
+        const std::size_t end = close == std::string::npos ? command_line.size() : close;
+        argument.append(command_line, at + 1, end - at - 1);
+        at = close == std::string::npos ? end : close + 1;
+      } else {
+        argument += command_line[at++];
+      }
+    }
+  }
+  return argument;
+}
+
 }  // namespace ui

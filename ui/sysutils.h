@@ -46,6 +46,12 @@ bool TryStrToInt(const std::string& text, int& value);
 int StrToInt(const std::string& text);
 std::string IntToStr(long long value);
 
+// The index-th argument of a command line, 0 being the program: arguments
+// are separated by blanks (and control characters); double quotes group an
+// argument with blanks and are removed, wherever they stand. Past the last
+// argument, the empty text.
+std::string ParamStrOf(const std::string& command_line, int index);
+
 // An ordered list of lines, as the multi-line boxes hold them.
 using TStringList = std::vector<std::string>;
 

@@ -50,6 +50,30 @@ TEST(StrToInt, FailureCarriesThePlatformMessage) {
   EXPECT_EQ(StrToInt("-3"), -3);
 }
 
+TEST(ParamStrOf, BlanksSeparateAndQuotesGroupAndGo) {
+  struct Case {
+    std::string command_line;
+    int index;
+    std::string argument;
+  } cases[] = {
+      {"Ludvar.exe", 0, "Ludvar.exe"},
+      {"Ludvar.exe", 1, ""},
+      {"Ludvar.exe Testy\\Przykład.ts2", 1, "Testy\\Przykład.ts2"},
+      {"\"C:\\Program Files\\Ludvar.exe\" \"C:\\Moje testy\\Test z fizyki.ts2\"", 0,
+       "C:\\Program Files\\Ludvar.exe"},
+      {"\"C:\\Program Files\\Ludvar.exe\" \"C:\\Moje testy\\Test z fizyki.ts2\"", 1,
+       "C:\\Moje testy\\Test z fizyki.ts2"},
+      {"Ludvar.exe   \t a.ts2  b.ts2 ", 2, "b.ts2"},
+      {"Ludvar.exe C:\\Moje\" testy\"\\a.ts2", 1, "C:\\Moje testy\\a.ts2"},
+      {"Ludvar.exe \"\" a.ts2", 1, "a.ts2"},
+      {"Ludvar.exe \"niedomknięty cudzysłów", 1, "niedomknięty cudzysłów"},
+      {"Ludvar.exe a.ts2", 5, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParamStrOf(c.command_line, c.index), c.argument) << c.command_line;
+  }
+}
+
 TEST(DateFormat, OrderAndSeparatorComeFromThePattern) {
   struct Case {
     const char* pattern;

@@ -61,6 +61,9 @@ class ExamWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     egzamin = std::make_unique<TEgzamin>();
+    // The window alone: start-up's part in its first showing is tested
+    // with the program.
+    egzamin->OnShow = nullptr;
     exam::SystemDirectory = kOutput;
     DeleteFileW(ui::Widen(StatisticsPath()).c_str());
     egzamin->Show();
