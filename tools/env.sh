@@ -5,6 +5,9 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # Wine shows no dialog about missing Mono or Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# The locale the programs run in, and every Wine test with them; the Wine
+# prefix is made in it too (tools/setup.sh).
+PROGRAM_LOCALE=pl_PL.UTF-8
 JOBS=$(nproc)
 
 # Configures a build tree once; later builds re-run CMake by themselves

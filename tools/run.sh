@@ -17,21 +17,20 @@ tools/setup.sh
 build win64
 
 # The programs are Polish: Wine runs them in the Polish locale (dates, code
-# page), as their users do. Given to Wine alone, so that no shell needs the
-# locale installed.
+# page), as their users do, and as the prefix was made.
 cd build/win64/bin
 if [ -n "${DISPLAY:-}" ]; then
-  exec env LC_ALL=pl_PL.UTF-8 wine "$program" "${args[@]}"
+  exec env LC_ALL="$PROGRAM_LOCALE" wine "$program" "${args[@]}"
 fi
 
 mkdir -p "$ROOT/build/screenshots"
 shot="$ROOT/build/screenshots/${program%.exe}.png"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  env LC_ALL=pl_PL.UTF-8 wine "$0" "${@:2}" &
+  env LC_ALL="$2" wine "$0" "${@:3}" &
   pid=$!
   sleep "${RUN_SECONDS:-8}"
   import -window root "$1"
   wineserver -k 2>/dev/null || true
   wait $pid 2>/dev/null || true
-' "$program" "$shot" "${args[@]}"
+' "$program" "$shot" "$PROGRAM_LOCALE" "${args[@]}"
 echo "screenshot: $shot"

@@ -24,10 +24,10 @@ wineserver -p 2>/dev/null || true
 trap 'wineserver -k 2>/dev/null || true; tools/cups.sh stop' EXIT
 # The printing tests print to PDF through a local print server.
 tools/cups.sh start
-# Wine's own service processes start with the first program that asks for
-# the desktop and then live on; started here, they do not hold CTest's
-# output pipes open after the tests end.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# The tests run in the programs' locale. Wine's own service processes start
+# with the first program that asks for the desktop and then live on; started
+# here, they do not hold CTest's output pipes open after the tests end.
+env LC_ALL="$PROGRAM_LOCALE" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wine rundll32.exe user32.dll,GetDesktopWindow > /dev/null 2>&1 || true
   exec ctest --test-dir build -j "$0" --output-on-failure "${@:1}"
 ' "$JOBS" "$@"
