@@ -355,6 +355,12 @@ void TGauge::Paint(HDC dc) {
 TSpinEdit::TSpinEdit(TWinControl* parent) : TEdit(parent) {
   arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
                             nullptr, nullptr, nullptr);
+  // The arrows only tell the direction; the field keeps the value. An
+  // up-down control made without a range counts from 100 down to 0, so that
+  // its up arrow reports a step down: a range in the usual order makes the
+  // up arrow report a step up.
+  SendMessageW(arrows_, UDM_SETRANGE32, 0, 100);
+  SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
   SetBounds(0, 0, 121, 21);
   SetCaption("0");
 }
@@ -395,7 +401,7 @@ LRESULT TSpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       auto* header = reinterpret_cast<NMHDR*>(lparam);
       if (header->hwndFrom == arrows_ && header->code == UDN_DELTAPOS) {
         const auto* delta = reinterpret_cast<NMUPDOWN*>(lparam);
-        // The arrows of an up-down control count upwards with a negative delta.
+        // Refused, so the arrows' own position never moves.
         if (delta->iDelta != 0) Step(delta->iDelta > 0);
         return 1;
       }

@@ -384,6 +384,22 @@ TEST_F(ExamWindowTest, ExamTimeStaysWithinFiveToSixty) {
     egzamin->SETime.SetText(c.typed);
     EXPECT_EQ(egzamin->SETime.Text(), c.shown) << c.typed;
   }
+  // The arrows, clicked with the mouse, step by 2 and stop at 5 and 60.
+  std::vector<std::string> up, down;
+  egzamin->SETime.SetText("10");
+  while (up.size() < 26) {
+    test_support::ClickSpinArrow(egzamin->SETime.Handle(), /*up=*/true);
+    up.push_back(egzamin->SETime.Text());
+  }
+  EXPECT_EQ(up.front(), "12");
+  EXPECT_EQ(up[up.size() - 2], "60");
+  EXPECT_EQ(up.back(), "60");
+  egzamin->SETime.SetText("10");
+  for (int i = 0; i < 4; ++i) {
+    test_support::ClickSpinArrow(egzamin->SETime.Handle(), /*up=*/false);
+    down.push_back(egzamin->SETime.Text());
+  }
+  EXPECT_EQ(down, (std::vector<std::string>{"8", "6", "5", "5"}));
 }
 
 // Runs the open dialog of "&Wybierz test ..." while another thread types a

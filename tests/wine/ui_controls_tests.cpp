@@ -145,6 +145,27 @@ TEST_F(ControlsTest, SpinEditValueSemantics) {
   EXPECT_EQ(spin.Text(), "12");
 }
 
+TEST_F(ControlsTest, SpinEditArrowsClickedWithTheMouseStepUpAndDown) {
+  TSpinEdit spin(form.get());
+  spin.SetMinValue(5);
+  spin.SetMaxValue(60);
+  spin.SetIncrement(2);
+  ShowAndPump();
+  std::vector<int> up, down;
+  spin.SetValue(56);
+  for (int i = 0; i < 3; ++i) {
+    test_support::ClickSpinArrow(spin.Handle(), /*up=*/true);
+    up.push_back(spin.Value());
+  }
+  spin.SetValue(10);
+  for (int i = 0; i < 4; ++i) {
+    test_support::ClickSpinArrow(spin.Handle(), /*up=*/false);
+    down.push_back(spin.Value());
+  }
+  EXPECT_EQ(up, (std::vector<int>{58, 60, 60}));
+  EXPECT_EQ(down, (std::vector<int>{8, 6, 5, 5}));
+}
+
 TEST_F(ControlsTest, SpinEditChangeRunsForArrowsAndTyping) {
   TSpinEdit spin(form.get());
   spin.SetMinValue(0);

@@ -106,6 +106,18 @@ inline CapturedBox CaptureMessageBox(const std::function<void()>& action, int bu
   return box;
 }
 
+// A click of the left mouse button on the up or the down arrow of a spin
+// edit: the press and the release, as the mouse sends them to the arrows.
+inline void ClickSpinArrow(HWND spin_edit, bool up) {
+  HWND arrows = FindWindowExW(spin_edit, nullptr, L"msctls_updown32", nullptr);
+  RECT client{0, 0, 0, 0};
+  GetClientRect(arrows, &client);
+  const int x = client.right / 2;
+  const int y = up ? client.bottom / 4 : client.bottom - client.bottom / 4 - 1;
+  SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageW(arrows, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
 // Dispatches this thread's messages for about ms milliseconds.
 inline void PumpMessages(DWORD ms) {
   const DWORD start = GetTickCount();
