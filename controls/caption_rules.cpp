@@ -14,10 +14,11 @@ int NextRotationIndex(int position, int length, TScrollDirection direction) {
     ++position;
     return position > length ? 1 : position;
   }
-  --position;
-  // Below 1 rather than only at 0, so that an empty text (length 0) stays
-  // at 0 instead of counting down without end.
-  return position < 1 ? length : position;
+  // Only 0 wraps: a position already outside the text (an empty text, or a
+  // gap made shorter) counts down and shows the text unrotated. The count
+  // wraps around like the 32-bit field it is, never overflowing.
+  position = static_cast<int>(static_cast<unsigned>(position) - 1u);
+  return position == 0 ? length : position;
 }
 
 }  // namespace controls

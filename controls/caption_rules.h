@@ -18,7 +18,8 @@ enum class TScrollDirection {
 std::string RotatedText(const std::string& text, int position);
 
 // The position of the step after the one at position, for a text of length
-// characters: one further in the direction, wrapping at either end.
+// characters: one further in the direction; to the left a position past the
+// end wraps to 1, to the right only a position reaching 0 wraps to length.
 int NextRotationIndex(int position, int length, TScrollDirection direction);
 
 }  // namespace controls

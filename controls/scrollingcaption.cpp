@@ -1,6 +1,5 @@
 #include "controls/scrollingcaption.h"
 
-#include <exception>
 #include <utility>
 
 #include "ui/application.h"
@@ -79,7 +78,7 @@ void TScrollingCaption::ScrollStep() {
     if (is_main_window_) ui::TApplication::Get().SetTitle(caption_owner_.Caption());
     rotation_index_ =
         NextRotationIndex(rotation_index_, static_cast<int>(text.size()), direction_);
-  } catch (const std::exception&) {
+  } catch (...) {
   }
   if (on_process_caption_) on_process_caption_();
 }

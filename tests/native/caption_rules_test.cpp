@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,15 @@ TEST(NextRotationIndex, MovesOneStepAndWrapsAtEitherEnd) {
       // wraps at once, to the right it counts down into the text.
       {9, 5, TScrollDirection::dLeft, 1},
       {9, 5, TScrollDirection::dRight, 8},
-      // An empty text.
+      // An empty text: to the right only 0 wraps, to 0 again, and from there
+      // the position counts down, wrapping around as a 32-bit number does.
       {1, 0, TScrollDirection::dLeft, 1},
       {1, 0, TScrollDirection::dRight, 0},
-      {0, 0, TScrollDirection::dRight, 0},
+      {0, 0, TScrollDirection::dRight, -1},
+      {-1, 0, TScrollDirection::dRight, -2},
+      {INT_MIN, 0, TScrollDirection::dRight, INT_MAX},
+      // Below the text to the right: it counts down, unrotated, and never wraps.
+      {-1, 5, TScrollDirection::dRight, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " of " + std::to_string(c.length));

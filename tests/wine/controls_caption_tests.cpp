@@ -15,6 +15,7 @@
 #include "tests/wine/ui_test_support.h"
 #include "ui/application.h"
 #include "ui/forms.h"
+#include "ui/stdctrls.h"
 #include "ui/sysutils.h"
 #include "ui/text.h"
 
@@ -234,6 +235,35 @@ TEST_F(ScrollingCaptionTest, AnEmptyCaptionAndGapMakeEachStepWriteAnEmptyText) {
       scroller->ScrollStep();
       EXPECT_EQ(OwnerText(), "");
     }
+  }
+}
+
+TEST_F(ScrollingCaptionTest, AStepThatFailsInAnyWayIsSkippedSilentlyAndItsEventStillRuns) {
+  // An owner whose text cannot be written, failing with a standard
+  // exception or with anything else.
+  struct FailingOwner : ui::TLabel {
+    using ui::TLabel::TLabel;
+    int failure = 0;
+
+   protected:
+    void CaptionChanged() override {
+      if (failure == 1) throw std::runtime_error("Nie można zapisać tekstu");
+      if (failure == 2) throw 42;
+      ui::TLabel::CaptionChanged();
+    }
+  };
+  for (int failure : {1, 2}) {
+    SCOPED_TRACE(failure);
+    FailingOwner owner(form.get());
+    owner.SetCaption(kCaption);
+    TScrollingCaption scroller(owner);
+    scroller.SetEnabled(false);
+    int events = 0;
+    scroller.SetOnProcessCaption([&] { ++events; });
+    owner.failure = failure;
+    EXPECT_NO_THROW(scroller.ScrollStep());
+    EXPECT_EQ(events, 1);
+    owner.failure = 0;
   }
 }
 
