@@ -328,6 +328,7 @@ void TWinControl::Remove(TControl* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   if (capture_ == control) capture_ = nullptr;
   if (hover_ == control) hover_ = nullptr;
+  if (hinted_ == control) hinted_ = nullptr;
   if (!control->IsWindowed()) {
     RECT bounds = control->BoundsRect();
     if (handle_ != nullptr) InvalidateRect(handle_, &bounds, FALSE);
@@ -403,10 +404,10 @@ void TWinControl::SetFocus() {
 
 void TWinControl::SetTabOrder(int order) { tab_order_ = order; }
 
-TControl* TWinControl::GraphicChildAt(POINT point) const {
+TControl* TWinControl::GraphicChildAt(POINT point, bool with_disabled) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (c->IsWindowed() || !c->visible_ || !c->EnabledInFact()) continue;
+    if (c->IsWindowed() || !c->visible_ || (!with_disabled && !c->EnabledInFact())) continue;
     RECT bounds = c->BoundsRect();
     if (PtInRect(&bounds, point)) return c;
   }
@@ -531,6 +532,12 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
         tracking_leave_ = TrackMouseEvent(&track) != FALSE;
       }
       if (capture_ == nullptr) UpdateHover(receiver);
+      // A disabled child takes no mouse but shows its own hint: moving onto
+      // or off it changes the tip as moving between enabled ones does.
+      if (TControl* hinted = GraphicChildAt(point, /*with_disabled=*/true); hinted != hinted_) {
+        hinted_ = hinted;
+        if (TForm* form = ParentForm()) form->HoverChanged();
+      }
       receiver->MouseMove(shift, x, y);
       break;
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
@@ -599,6 +606,7 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_MOUSELEAVE:
       tracking_leave_ = false;
+      hinted_ = nullptr;
       UpdateHover(nullptr);
       break;
     case WM_MOUSEMOVE:

@@ -229,8 +229,9 @@ class TWinControl : public TControl {
   virtual RECT AlignArea() const;
   void Realign();
 
-  // The topmost shown graphic child at a point of the client area, or null.
-  TControl* GraphicChildAt(POINT point) const;
+  // The topmost shown graphic child at a point of the client area, or null;
+  // disabled ones only when asked for (they take no mouse, yet show hints).
+  TControl* GraphicChildAt(POINT point, bool with_disabled = false) const;
 
   // Runs OnKeyDown; returns the key as the handler left it.
   WORD KeyDown(WORD key, TShiftState shift);
@@ -277,6 +278,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;  // bottom to top
   TControl* capture_ = nullptr;      // the graphic child that holds the mouse
   TControl* hover_ = nullptr;        // the control under the mouse
+  TControl* hinted_ = nullptr;       // the graphic child whose hint applies, disabled or not
   bool tracking_leave_ = false;
   bool tool_added_ = false;
   int tab_order_ = 0;

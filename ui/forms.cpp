@@ -78,8 +78,15 @@ void TForm::AddTool(TWinControl* control) {
 
 void TForm::HoverChanged() {
   // A tip shown for the previous control goes; the next one comes after the
-  // usual pause over the new control.
-  if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_POP, 0, 0);
+  // usual pause over the new control. The tooltip knows windows, not the
+  // controls drawn on them: told of a move outside every tool, it takes the
+  // next move over the same window as a new arrival and shows a tip again.
+  if (tooltip_ == nullptr) return;
+  SendMessageW(tooltip_, TTM_POP, 0, 0);
+  MSG outside{};
+  outside.hwnd = tooltip_;
+  outside.message = WM_MOUSEMOVE;
+  SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&outside));
 }
 
 std::wstring TForm::HintAtCursor(HWND tool) {
@@ -88,7 +95,8 @@ std::wstring TForm::HintAtCursor(HWND tool) {
   POINT point;
   GetCursorPos(&point);
   ScreenToClient(tool, &point);
-  TControl* control = windowed->GraphicChildAt(point);
+  // A disabled control shows its hint as an enabled one does.
+  TControl* control = windowed->GraphicChildAt(point, /*with_disabled=*/true);
   if (control == nullptr) control = windowed;
   if (!control->ShowHint()) return std::wstring();
   // A control without a hint of its own shows its parent's.

@@ -3,6 +3,7 @@
 // gauges, focus and mouse rules, Enter on a focused button, accelerators,
 // the error box, and the word-wrapping buffer's display lines.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,80 @@ TEST_F(ControlsTest, AltAcceleratorsActOnlyOnShownEnabledControls) {
   EXPECT_EQ(AcceleratorOf("Oceny"), 0);
   EXPECT_EQ(AcceleratorOf("A && B"), 0);
   EXPECT_EQ(AcceleratorOf("&łabędź"), Narrow(L"Ł")[0]);
+}
+
+// The form's tooltip window, when it shows, and the text it shows.
+std::wstring ShownTip(const TForm& form) {
+  struct Search {
+    HWND owner;
+    HWND tip;
+    static BOOL CALLBACK Visit(HWND window, LPARAM lparam) {
+      auto* s = reinterpret_cast<Search*>(lparam);
+      wchar_t class_name[32] = L"";
+      GetClassNameW(window, class_name, 32);
+      if (GetWindow(window, GW_OWNER) == s->owner && IsWindowVisible(window) &&
+          _wcsicmp(class_name, TOOLTIPS_CLASSW) == 0) {
+        s->tip = window;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  } search{form.Handle(), nullptr};
+  EnumWindows(&Search::Visit, reinterpret_cast<LPARAM>(&search));
+  if (search.tip == nullptr) return std::wstring();
+  wchar_t text[256] = L"";
+  GetWindowTextW(search.tip, text, 256);
+  return text[0] != 0 ? std::wstring(text) : std::wstring(L"?");
+}
+
+TEST_F(ControlsTest, TooltipsShowTheHintsOfDisabledControlsButNotOfOnesWithHintsOff) {
+  form->SetShowHint(true);
+  TPanel panel(form.get());
+  panel.SetBounds(0, 0, 400, 300);
+  TSpeedButton ok(&panel);
+  ok.SetBounds(8, 8, 73, 63);
+  ok.SetCaption("O&K");
+  ok.SetHint("Zatwierdź wybór");
+  ok.SetEnabled(false);
+  TLabel greyed(&panel);
+  greyed.SetBounds(8, 120, 0, 0);
+  greyed.SetCaption("Etykieta wyłączona");
+  greyed.SetHint("Opis etykiety");
+  greyed.SetEnabled(false);
+  TBevel frame(&panel);
+  frame.SetBounds(150, 8, 200, 50);
+  frame.SetHint("Pytanie");
+  frame.SetShowHint(false);
+  TLabel line(&panel);
+  line.SetBounds(160, 12, 0, 0);
+  line.SetCaption("Treść pytania");
+  line.SetHint("Pytanie");
+  ShowAndPump();
+
+  // The pointer rests on a point of the panel: the tip that shows, if any.
+  auto rest_on = [&](const TControl& control, int x, int y, DWORD wait_ms) {
+    POINT point{control.Left() + x, control.Top() + y};
+    POINT screen = point;
+    ClientToScreen(panel.Handle(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    std::wstring tip;
+    // It arrives, then rests: the tip comes after the pause.
+    for (int i = 0; i < 2; ++i) {
+      PostMessageW(panel.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+      TApplication::Get().ProcessMessages();
+    }
+    test_support::PumpUntil(
+        [&] {
+          tip = ShownTip(*form);
+          return !tip.empty();
+        },
+        wait_ms);
+    return tip;
+  };
+  EXPECT_EQ(rest_on(ok, 30, 30, 5000), L"Zatwierdź wybór") << "the greyed OK";
+  EXPECT_EQ(rest_on(greyed, 3, 3, 5000), L"Opis etykiety");
+  EXPECT_EQ(rest_on(line, 3, 3, 5000), L"Pytanie") << "the label over the frame";
+  EXPECT_EQ(rest_on(frame, 190, 40, 1500), L"") << "the frame's own hint is off";
 }
 
 TEST_F(ControlsTest, FormKeyDownRunsWhileNoControlHoldsTheFocus) {
