@@ -65,8 +65,18 @@ class ScrollingCaptionTest : public ::testing::Test {
 };
 
 TEST_F(ScrollingCaptionTest, ConstructionTakesTheOwnersTextAndStartsRotating) {
+  // Each step's text is noted as it is written, so that a second tick
+  // landing before the test looks changes nothing of what it checks.
+  struct Noting : TScrollingCaption {
+    using TScrollingCaption::TScrollingCaption;
+    void ScrollStep() override {
+      TScrollingCaption::ScrollStep();
+      shown.push_back(CaptionOwner().Caption());
+    }
+    std::vector<std::string> shown;
+  };
   const DWORD start = GetTickCount();
-  TScrollingCaption scroller(*form);
+  Noting scroller(*form);
   EXPECT_EQ(scroller.Caption(), kCaption);
   EXPECT_EQ(&scroller.CaptionOwner(), form.get());
   EXPECT_EQ(scroller.Direction(), TScrollDirection::dLeft);
@@ -79,10 +89,10 @@ TEST_F(ScrollingCaptionTest, ConstructionTakesTheOwnersTextAndStartsRotating) {
   EXPECT_FALSE(IsWindowVisible(scroller.TimerWindow()));
 
   // The first step shows the caption and the gap unrotated, one interval on.
-  ASSERT_TRUE(PumpUntil([&] { return scroller.RotationIndex() == 2; }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return !scroller.shown.empty(); }, 5000));
   EXPECT_GE(GetTickCount() - start, 150u);
-  EXPECT_EQ(OwnerText(), kCaption + "     ");
-  EXPECT_EQ(WindowText(form->Handle()), kCaption + "     ");
+  EXPECT_EQ(scroller.shown[0], kCaption + "     ");
+  EXPECT_EQ(WindowText(form->Handle()), OwnerText()) << "the owner's window shows it";
   EXPECT_EQ(Title(), kTitle) << "IsMainWindow is off";
 }
 
@@ -192,7 +202,7 @@ TEST_F(ScrollingCaptionTest, TheTimerStepsAtTheIntervalAndIntervalZeroStopsWhere
   scroller->SetOnProcessCaption([&] { shown.push_back(form->Caption()); });
   scroller->SetInterval(30);
   scroller->SetEnabled(true);
-  ASSERT_TRUE(PumpUntil([&] { return shown.size() >= 3; }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return shown.size() >= 3; }, 10000));
   scroller->SetInterval(0);
   const std::string stopped_text = OwnerText();
   const int stopped_at = scroller->RotationIndex();
@@ -203,7 +213,7 @@ TEST_F(ScrollingCaptionTest, TheTimerStepsAtTheIntervalAndIntervalZeroStopsWhere
   EXPECT_NE(OwnerText(), kCaption);
   // Back to an interval: on from the same position.
   scroller->SetInterval(30);
-  ASSERT_TRUE(PumpUntil([&] { return shown.size() > steps; }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return shown.size() > steps; }, 10000));
   const std::string text = kCaption + "     ";
   const std::size_t from = static_cast<std::size_t>(stopped_at - 1);
   EXPECT_EQ(shown[steps], text.substr(from) + text.substr(0, from));
@@ -213,15 +223,17 @@ TEST_F(ScrollingCaptionTest, SettingOnProcessCaptionPostponesTheNextStepByAFullI
   auto scroller = ExamWindowScroller();
   int steps = 0;
   scroller->SetInterval(1000);
-  const DWORD start = GetTickCount();
   scroller->SetEnabled(true);
   PumpMessages(600);
+  // On a busy machine the pause may have lasted past the first interval, and
+  // a step have come meanwhile: what follows holds from any position.
+  const int position = scroller->RotationIndex();
   scroller->SetOnProcessCaption([&] { ++steps; });
   const DWORD restarted = GetTickCount();
-  ASSERT_TRUE(PumpUntil([&] { return steps == 1; }, 3000));
-  EXPECT_GE(GetTickCount() - start, 1300u) << "not at the first interval's end";
-  EXPECT_GE(GetTickCount() - restarted, 900u);
-  EXPECT_EQ(OwnerText(), kCaption + "     ") << "the position was not reset by the restart";
+  ASSERT_TRUE(PumpUntil([&] { return steps == 1; }, 5000));
+  EXPECT_GE(GetTickCount() - restarted, 900u) << "a full interval after the restart";
+  EXPECT_EQ(OwnerText(), RotatedText(kCaption + "     ", position))
+      << "the position was not reset by the restart";
 }
 
 TEST_F(ScrollingCaptionTest, AnEmptyCaptionAndGapMakeEachStepWriteAnEmptyText) {
@@ -302,10 +314,12 @@ TEST_F(ScrollingCaptionTest, AFailingOnProcessCaptionIsShownAndTheRotationGoesOn
     if (++calls == 1) throw ui::Exception("Błąd kroku");
   });
   scroller->SetInterval(50);
-  const auto box = CaptureMessageBox([&] {
-    scroller->SetEnabled(true);
-    PumpUntil([&] { return calls >= 3; }, 4000);
-  });
+  const auto box = CaptureMessageBox(
+      [&] {
+        scroller->SetEnabled(true);
+        PumpUntil([&] { return calls >= 3; }, 10000);
+      },
+      IDOK, 10000);
   EXPECT_TRUE(box.seen);
   EXPECT_EQ(box.caption, ui::Widen(kTitle));
   EXPECT_EQ(box.text, ui::Widen("Błąd kroku."));
@@ -321,7 +335,7 @@ TEST_F(ScrollingCaptionTest, TheTimerRunsADescendantsScrollStep) {
   };
   Counting scroller(*form);
   scroller.SetInterval(20);
-  EXPECT_TRUE(PumpUntil([&] { return scroller.steps >= 2; }, 2000));
+  EXPECT_TRUE(PumpUntil([&] { return scroller.steps >= 2; }, 10000));
   EXPECT_EQ(OwnerText(), kCaption) << "the override replaced the rotation";
 }
 

@@ -94,11 +94,14 @@ class ExamWindowTest : public ::testing::Test {
     EXPECT_TRUE(test_support::SaveBmp(test_support::CaptureWindow(egzamin->Handle()),
                                       kOutput + "/exam_" + name + ".bmp"));
   }
+  // Enter in the name field starts the exam. The key is sent, not posted:
+  // no message is dispatched between the start and the test's first look,
+  // so no tick of the countdown or of the marquee lands before it.
   void StartExam(const std::string& path) {
     egzamin->LoadTestFile(path);
     egzamin->NameEdit.SetText("Jan");
     egzamin->NameEdit.SetFocus();
-    Key(VK_RETURN);
+    SendMessageW(egzamin->NameEdit.Handle(), WM_KEYDOWN, VK_RETURN, 0);
   }
 
   std::unique_ptr<TEgzamin> egzamin;

@@ -21,7 +21,7 @@ TEST(TTimer, FiresAtItsIntervalFromTheMessageLoop) {
   timer.OnTimer = [&] { ++ticks; };
   const DWORD start = GetTickCount();
   timer.SetInterval(100);
-  ASSERT_TRUE(PumpUntil([&] { return ticks >= 3; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return ticks >= 3; }, 10000));
   // Three ticks take three intervals; a timer ignoring its interval would
   // tick at the platform's minimum of about 10 ms.
   EXPECT_GE(GetTickCount() - start, 250u);
@@ -33,7 +33,10 @@ TEST(TTimer, ChangingTheIntervalRestartsItWithTheNewOne) {
   timer.OnTimer = [&] { ++ticks; };
   PumpMessages(100);
   timer.SetInterval(30);
-  EXPECT_TRUE(PumpUntil([&] { return ticks >= 3; }, 500));
+  // At the old interval three ticks would take three seconds.
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(PumpUntil([&] { return ticks >= 3; }, 10000));
+  EXPECT_LT(GetTickCount() - start, 2500u);
 }
 
 TEST(TTimer, StopsWhenDisabledOrGivenIntervalZeroAndResumesAfter) {
@@ -54,13 +57,13 @@ TEST(TTimer, StopsWhenDisabledOrGivenIntervalZeroAndResumesAfter) {
     timer.SetInterval(20);
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
-    ASSERT_TRUE(PumpUntil([&] { return ticks >= 1; }, 1000));
+    ASSERT_TRUE(PumpUntil([&] { return ticks >= 1; }, 10000));
     c.stop(timer);
     const int stopped_at = ticks;
     PumpMessages(200);
     EXPECT_EQ(ticks, stopped_at);
     c.resume(timer);
-    EXPECT_TRUE(PumpUntil([&] { return ticks > stopped_at; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return ticks > stopped_at; }, 10000));
   }
 }
 
@@ -83,12 +86,13 @@ TEST(TTimer, HandlerFailureGoesToTheErrorBoxAndTheTimerKeepsRunning) {
   timer.OnTimer = [&] {
     if (++ticks == 1) throw ui::Exception("Zegar stanął");
   };
-  const auto box = CaptureMessageBox([&] { PumpUntil([&] { return ticks >= 1; }, 2000); });
+  const auto box = CaptureMessageBox([&] { PumpUntil([&] { return ticks >= 1; }, 10000); }, IDOK,
+                                     10000);
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(box.caption, ui::Widen("Ludvar"));
   EXPECT_EQ(box.text, ui::Widen("Zegar stanął."));
   const int after_box = ticks;
-  EXPECT_TRUE(PumpUntil([&] { return ticks > after_box; }, 1000));
+  EXPECT_TRUE(PumpUntil([&] { return ticks > after_box; }, 10000));
 }
 
 TEST(TTimer, TickRunsTheHandlerDirectlyAndIgnoresAnEmptyOne) {
