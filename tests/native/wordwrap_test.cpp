@@ -47,5 +47,24 @@ TEST(WrapText, KeepsEveryCharacterOfALine) {
   }
 }
 
+TEST(WrapText, MeasuresAboutWhatFitsNotTheWholeOfALongWordOrLine) {
+  // 64 KB in one word, and 64 KB of words, each wrapped at 80 characters:
+  // the bytes measured stay within a small multiple of the text, where
+  // measuring the rest of the text for every display line would take
+  // hundreds of times as much.
+  const std::string one_word(1 << 16, 'x');
+  std::string words;
+  while (words.size() < one_word.size()) words += "słowo ";
+  for (const std::string* text : {&one_word, static_cast<const std::string*>(&words)}) {
+    long long measured = 0;
+    const TStringList lines = WrapText(*text, 80, [&](const std::string& piece) {
+      measured += static_cast<long long>(piece.size());
+      return Chars(piece);
+    });
+    EXPECT_GE(lines.size(), text->size() / 81);
+    EXPECT_LT(measured, 100LL * static_cast<long long>(text->size()));
+  }
+}
+
 }  // namespace
 }  // namespace ui
