@@ -1,6 +1,7 @@
 #include "exam/examrules.h"
 
 #include <array>
+#include <climits>
 
 #include "ui/sysutils.h"
 
@@ -23,19 +24,43 @@ std::string DurationSentence(int exam_minutes, int minutes_left, int seconds_lef
          " sekund";
 }
 
+namespace {
+
+// Products held at the ends of the 64-bit range instead of overflowing:
+// only totals that no test can reach come near them.
+long long SaturatingProduct(long long a, long long b) {
+  long long product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? LLONG_MIN : LLONG_MAX;
+}
+
+long long SaturatingSum(long long a, long long b) {
+  long long sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? LLONG_MIN : LLONG_MAX;
+}
+
+}  // namespace
+
 Percentage ScorePercentage(long long won, long long max_points) {
   if (max_points == 0) return {0, 1};
-  if (max_points < 0) return {-100 * won, -max_points};
-  return {100 * won, max_points};
+  if (max_points < 0) {
+    // -(-2^63) does not exist; so large a maximum makes every P 0 anyway.
+    if (max_points == LLONG_MIN) return {0, 1};
+    return {SaturatingProduct(-100, won), -max_points};
+  }
+  return {SaturatingProduct(100, won), max_points};
 }
 
 long long WholePercentage(const Percentage& p) { return p.numerator / p.denominator; }
 
 std::optional<std::string> GradeFor(const Percentage& p) {
   // With a positive denominator, P >= bound exactly when numerator >= bound x denominator.
-  const auto at_least = [&p](long long bound) { return p.numerator >= bound * p.denominator; };
+  const auto at_least = [&p](long long bound) {
+    return p.numerator >= SaturatingProduct(bound, p.denominator);
+  };
   if (!at_least(0)) return std::nullopt;
-  if (p.numerator > 100 * p.denominator) return "celujący";
+  if (p.numerator > SaturatingProduct(100, p.denominator)) return "celujący";
   if (at_least(90)) return "bardzo dobry";
   if (at_least(80)) return "dobry";
   if (at_least(70)) return "dostatecznie dobry";
@@ -47,7 +72,13 @@ std::optional<std::string> GradeFor(const Percentage& p) {
 ExamSummary ComposeExamSummary(const std::string& name, int exam_minutes, int minutes_left,
                                int seconds_left, const std::string& max_points,
                                const std::string& won, const std::string& lost) {
-  const Percentage p = ScorePercentage(ui::StrToInt(won), ui::StrToInt(max_points));
+  // The totals are 64-bit numbers; a text that is no number at all, which
+  // the window never holds, counts as 0 rather than keeping the summary away.
+  long long won_points = 0;
+  long long maximum = 0;
+  if (!ui::TryStrToInt64(won, won_points)) won_points = 0;
+  if (!ui::TryStrToInt64(max_points, maximum)) maximum = 0;
+  const Percentage p = ScorePercentage(won_points, maximum);
   ExamSummary summary;
   summary.congratulation = name + " gratuluję przejścia egzaminu";
   summary.duration = DurationSentence(exam_minutes, minutes_left, seconds_left);
@@ -159,11 +190,15 @@ FeedbackLines FeedbackFor(AnswerForm form, bool right, const std::string& name,
 ScoreTotals ScoreAnswer(AnswerForm form, bool right, const std::string& won,
                         const std::string& lost, const std::string& points,
                         const std::string& extra_points) {
-  ScoreTotals totals{ui::StrToInt(won), ui::StrToInt(lost)};
+  // The totals grow past the 32-bit range when a test's points add up so
+  // far; a question's points and extra points are 32-bit numbers.
+  ScoreTotals totals{ui::StrToInt64(won), ui::StrToInt64(lost)};
   if (form == AnswerForm::kOwn && !right) return totals;
   long long& total = right ? totals.won : totals.lost;
-  total += ui::StrToInt(points);
-  if (form == AnswerForm::kOwn) total += ui::StrToInt(extra_points);
+  const long long added = ui::StrToInt(points);
+  total = SaturatingSum(total, form == AnswerForm::kOwn
+                                   ? SaturatingSum(added, ui::StrToInt(extra_points))
+                                   : added);
   return totals;
 }
 

@@ -44,8 +44,9 @@ struct ExamSummary {
   std::optional<std::string> grade;  // RxLabel10; none: the label keeps its text
   long long whole_percentage = 0;
 };
-// M, won and lost as their captions hold them; M and won are converted
-// with ui::StrToInt, so a non-integer raises its error.
+// M, won and lost as their captions hold them, shown as they stand. M and
+// won are read as 64-bit numbers for the percentage and the grade; a text
+// that is not a whole number counts as 0. The summary never fails.
 ExamSummary ComposeExamSummary(const std::string& name, int exam_minutes, int minutes_left,
                                int seconds_left, const std::string& max_points,
                                const std::string& won, const std::string& lost);
@@ -85,7 +86,9 @@ struct ScoreTotals {
   long long won = 0;
   long long lost = 0;
 };
-// Texts as the captions hold them, converted with ui::StrToInt. A right
+// Texts as the captions hold them: the totals won and lost as 64-bit
+// numbers (ui::StrToInt64), the points and extra points as 32-bit ones
+// (ui::StrToInt); a sum beyond the 64-bit range stays at its end. A right
 // test answer adds the points to won, a wrong one to lost; a right own
 // answer adds the points and the extra points to won; a wrong own answer
 // adds nothing. Points and extra points are converted only where they are

@@ -12,7 +12,11 @@ std::string FormatWith(const std::string& pattern, const std::string& value) {
   return pattern.substr(0, at) + value + pattern.substr(at + 2);
 }
 
-bool TryStrToInt(const std::string& text, int& value) {
+namespace {
+
+// An optional sign and decimal digits whose value lies within the range of
+// a signed integer of the given largest value.
+bool TryStrToSigned(const std::string& text, unsigned long long largest, long long& value) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -20,24 +24,47 @@ bool TryStrToInt(const std::string& text, int& value) {
     ++i;
   }
   if (i == text.size()) return false;
-  // Accumulated as a negative number so that INT_MIN fits.
-  long long magnitude = 0;
+  // The magnitude may reach one beyond the largest value: the smallest
+  // negative number.
+  unsigned long long magnitude = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c < '0' || c > '9') return false;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > static_cast<long long>(INT_MAX) + 1) return false;
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (magnitude > (largest + 1 - digit) / 10) return false;
+    magnitude = magnitude * 10 + digit;
   }
-  if (!negative && magnitude > INT_MAX) return false;
-  value = static_cast<int>(negative ? -magnitude : magnitude);
+  if (!negative && magnitude > largest) return false;
+  value = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+  return true;
+}
+
+[[noreturn]] void ThrowNotAnInteger(const std::string& text) {
+  throw EConvertError(FormatWith("'%s' is not a valid integer value", text));
+}
+
+}  // namespace
+
+bool TryStrToInt(const std::string& text, int& value) {
+  long long wide = 0;
+  if (!TryStrToSigned(text, INT_MAX, wide)) return false;
+  value = static_cast<int>(wide);
   return true;
 }
 
 int StrToInt(const std::string& text) {
   int value = 0;
-  if (!TryStrToInt(text, value)) {
-    throw EConvertError(FormatWith("'%s' is not a valid integer value", text));
-  }
+  if (!TryStrToInt(text, value)) ThrowNotAnInteger(text);
+  return value;
+}
+
+bool TryStrToInt64(const std::string& text, long long& value) {
+  return TryStrToSigned(text, LLONG_MAX, value);
+}
+
+long long StrToInt64(const std::string& text) {
+  long long value = 0;
+  if (!TryStrToInt64(text, value)) ThrowNotAnInteger(text);
   return value;
 }
 

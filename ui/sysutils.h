@@ -45,6 +45,9 @@ bool TryStrToInt(const std::string& text, int& value);
 // "'%s' is not a valid integer value".
 int StrToInt(const std::string& text);
 std::string IntToStr(long long value);
+// The same within the range of a 64-bit integer.
+bool TryStrToInt64(const std::string& text, long long& value);
+long long StrToInt64(const std::string& text);
 
 // The index-th argument of a command line, 0 being the program: arguments
 // are separated by blanks (and control characters); double quotes group an

@@ -92,12 +92,25 @@ TEST(ComposeExamSummary, SetsEveryLabelText) {
   EXPECT_EQ(negative.grade, std::nullopt);
 }
 
-TEST(ComposeExamSummary, NonIntegerPointsRaiseThePlatformError) {
-  try {
-    ComposeExamSummary("Jan", 10, 0, 0, "20", "1x", "0");
-    FAIL() << "no error";
-  } catch (const ui::EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'1x' is not a valid integer value");
+TEST(ComposeExamSummary, NeverFailsAndTakesTotalsBeyondThe32BitRange) {
+  struct Case {
+    std::string max_points, won;
+    std::string percentage;
+    std::optional<std::string> grade;
+  } cases[] = {
+      {"4000000000", "3000000000", "Zdobyłeś 75% całości punktów.", "dostatecznie dobry"},
+      {"2000000000", "4000000000", "Zdobyłeś 200% całości punktów.", "celujący"},
+      {"20", "9223372036854775807", "Zdobyłeś 461168601842738790% całości punktów.", "celujący"},
+      // Texts that are no numbers, which the window never holds, count as 0.
+      {"20", "1x", "Zdobyłeś 0% całości punktów.", "niedostateczny"},
+      {"x", "5", "Zdobyłeś 0% całości punktów.", "niedostateczny"},
+  };
+  for (const Case& c : cases) {
+    const ExamSummary s = ComposeExamSummary("Jan", 10, 0, 0, c.max_points, c.won, "7");
+    EXPECT_EQ(s.points, "Do zdobycia było " + c.max_points + ", z czego zdobyto " + c.won +
+                            " a stracono 7");
+    EXPECT_EQ(s.percentage, c.percentage) << c.won << "/" << c.max_points;
+    EXPECT_EQ(s.grade, c.grade) << c.won << "/" << c.max_points;
   }
 }
 
@@ -246,6 +259,10 @@ TEST(ScoreAnswer, AddsWhatEachOutcomeEarns) {
       {AnswerForm::kOwn, true, "0", "0", "10", "5", 15, 0},
       {AnswerForm::kOwn, true, "40", "0", "10", "5", 55, 0},  // beyond the maximum
       {AnswerForm::kOwn, false, "3", "1", "x", "x", 3, 1},
+      // Totals beyond the 32-bit range, each question's points within it.
+      {AnswerForm::kTest, true, "4294967294", "0", "2147483647", "", 6442450941LL, 0},
+      {AnswerForm::kOwn, true, "2147483647", "0", "2147483647", "2147483647", 6442450941LL, 0},
+      {AnswerForm::kTest, false, "0", "9223372036854775807", "5", "", 0, 9223372036854775807LL},
   };
   for (const Case& c : cases) {
     const ScoreTotals t = ScoreAnswer(c.form, c.right, c.won, c.lost, c.points, c.extra);

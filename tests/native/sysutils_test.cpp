@@ -74,6 +74,32 @@ TEST(ParamStrOf, BlanksSeparateAndQuotesGroupAndGo) {
   }
 }
 
+TEST(StrToInt64, AcceptsSignedDecimalWithinTheWiderRange) {
+  struct Case {
+    std::string text;
+    bool ok;
+    long long value;
+  } cases[] = {
+      {"4000000000", true, 4000000000LL},
+      {"9223372036854775807", true, 9223372036854775807LL},
+      {"-9223372036854775808", true, -9223372036854775807LL - 1},
+      {"9223372036854775808", false, 0},
+      {"-9223372036854775809", false, 0},
+      {"18446744073709551616", false, 0},
+      {"+12", true, 12},
+      {"", false, 0},
+      {"1 ", false, 0},
+  };
+  for (const Case& c : cases) {
+    long long value = -99;
+    EXPECT_EQ(TryStrToInt64(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+  EXPECT_THROW(StrToInt64("1e3"), EConvertError);
+}
+
 TEST(DateFormat, OrderAndSeparatorComeFromThePattern) {
   struct Case {
     const char* pattern;
