@@ -232,6 +232,5 @@ class TEgzamin : public ui::TForm {
   int NextQuestion = 0;
   bool OwnAnswerAllowed = false;
   std::string OwnAnswerBonus;
-  bool letter_chosen_ = false;  // a letter was chosen since the test form appeared
   ui::TBitmap glyphs_[10];
 };

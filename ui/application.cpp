@@ -65,15 +65,12 @@ bool TApplication::PreTranslate(MSG& message) {
   auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root));
   if (form == nullptr) return false;
   if (message.message == WM_SYSCHAR) {
-    try {
+    bool used = true;  // a failure uses the key up
+    Guard([&] {
       const std::string letter = Narrow(std::wstring(1, static_cast<wchar_t>(message.wParam)));
-      if (!letter.empty() && form->Accelerate(AcceleratorOf(std::string("&") + letter[0]))) {
-        return true;
-      }
-    } catch (const std::exception& error) {
-      ShowException(error);
-      return true;
-    }
+      used = !letter.empty() && form->Accelerate(AcceleratorOf(std::string("&") + letter[0]));
+    });
+    if (used) return true;
   }
   if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
       GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
@@ -136,40 +133,40 @@ void TApplication::ShowException(const std::exception& error) {
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wparam,
                                           LPARAM lparam) {
   TApplication& application = Get();
-  try {
+  // True when the message was used up here.
+  const auto handle = [&]() -> bool {
     switch (message) {
       case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == SC_RESTORE) {
           application.Restore();
-          return 0;
+          return true;
         }
         if ((wparam & 0xFFF0) == SC_MINIMIZE) {
           application.Minimize();
-          return 0;
+          return true;
         }
-        break;
+        return false;
       case WM_ACTIVATE:
         // The taskbar button activates this window: pass it to the main form.
         if (LOWORD(wparam) != WA_INACTIVE && !IsIconic(window) && application.main_form_ &&
             application.main_form_->Visible()) {
           SetForegroundWindow(application.main_form_->Handle());
-          return 0;
+          return true;
         }
-        break;
+        return false;
       case WM_HOTKEY:
         if (application.OnHotKey) application.OnHotKey(static_cast<int>(wparam));
-        return 0;
+        return true;
       case WM_CLOSE:
         if (application.main_form_ != nullptr) application.main_form_->Close();
-        return 0;
+        return true;
       default:
-        break;
+        return false;
     }
-  } catch (const std::exception& error) {
-    application.ShowException(error);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
+  };
+  bool handled = true;  // a failure ends the message
+  application.Guard([&] { handled = handle(); });
+  return handled ? 0 : DefWindowProcW(window, message, wparam, lparam);
 }
 
 }  // namespace ui

@@ -4,10 +4,10 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "ui/application.h"
 #include "ui/forms.h"
+#include "ui/sysfiles.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -210,18 +210,6 @@ void TControl::BringToFront() {
   Invalidate();
 }
 
-void TControl::SendToBack() {
-  if (parent_ == nullptr) return;
-  auto& list = parent_->controls_;
-  list.erase(std::find(list.begin(), list.end(), this));
-  list.insert(list.begin(), this);
-  if (IsWindowed()) {
-    SetWindowPos(static_cast<TWinControl*>(this)->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-  Invalidate();
-}
-
 void TControl::Click() {
   if (OnClick) OnClick();
 }
@@ -278,13 +266,19 @@ void TWinControl::Create(HWND parent_window, const WindowParams& params) {
     native_ = true;
     handle_ = CreateWindowExW(params.ex_style, params.class_name, L"", style, 0, 0, 0, 0,
                               parent_window, nullptr, TApplication::Get().Instance(), nullptr);
+    if (handle_ == nullptr) RaiseLastOSError();
     SetPropW(handle_, kControlProperty, this);
     SetWindowSubclass(handle_, &TWinControl::SubclassProc, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
   } else {
     RegisterOwnClass(params.own_class, &TWinControl::OwnProc);
-    CreateWindowExW(params.ex_style, params.own_class, L"", style | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                    parent_window, nullptr, TApplication::Get().Instance(), this);
+    // The window procedure keeps the handle from the window's first message.
+    if (CreateWindowExW(params.ex_style, params.own_class, L"", style | WS_CLIPCHILDREN, 0, 0, 0,
+                        0, parent_window, nullptr, TApplication::Get().Instance(),
+                        this) == nullptr) {
+      handle_ = nullptr;
+      RaiseLastOSError();
+    }
   }
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
   // A control made later lies above its earlier siblings.
@@ -510,10 +504,13 @@ void TWinControl::UpdateHover(TControl* control) {
   if (TForm* form = ParentForm()) form->HoverChanged();
 }
 
+// The one path of the mouse. Our own windows hand it to the graphic child
+// under it (or holding it) and act on it themselves; native controls keep
+// their own handling, and the events are only reported.
 void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   const TShiftState shift = ShiftFromMouse(wparam);
-  TControl* target = capture_ != nullptr ? capture_ : GraphicChildAt(point);
+  TControl* target = native_ ? nullptr : capture_ != nullptr ? capture_ : GraphicChildAt(point);
   TControl* receiver = target != nullptr ? target : this;
   const int x = point.x - (target != nullptr ? target->left_ : 0);
   const int y = point.y - (target != nullptr ? target->top_ : 0);
@@ -542,6 +539,7 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
+      if (!native_ && message == WM_LBUTTONDOWN && TabStop() && CanFocus()) ::SetFocus(handle_);
       if (target != nullptr) {
         capture_ = target;
         SetCapture(handle_);
@@ -549,6 +547,11 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
       receiver->MouseDown(button, shift, x, y);
       break;
     default:  // a button released
+      if (native_) {
+        // A native control clicks by itself and releases its own capture.
+        if (OnMouseUp) OnMouseUp(button, shift, x, y);
+        break;
+      }
       if (!shift.left && !shift.right && !shift.middle) {
         capture_ = nullptr;
         if (GetCapture() == handle_) ReleaseCapture();
@@ -615,31 +618,8 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
-      if (native_) {
-        // Native controls keep their own handling; the events are reported.
-        const TShiftState shift = ShiftFromMouse(wparam);
-        const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
-        TMouseButton button = (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK)
-                                  ? TMouseButton::mbRight
-                              : (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK)
-                                  ? TMouseButton::mbMiddle
-                                  : TMouseButton::mbLeft;
-        if (message == WM_MOUSEMOVE) {
-          if (!tracking_leave_) {
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
-            tracking_leave_ = TrackMouseEvent(&track) != FALSE;
-          }
-          UpdateHover(this);
-          if (OnMouseMove) OnMouseMove(shift, x, y);
-        } else if (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP) {
-          if (OnMouseUp) OnMouseUp(button, shift, x, y);
-        } else if (OnMouseDown) {
-          OnMouseDown(button, shift, x, y);
-        }
-        break;
-      }
-      if (message == WM_LBUTTONDOWN && TabStop() && CanFocus()) ::SetFocus(handle_);
       RouteMouse(message, wparam, lparam);
+      if (native_) break;
       return 0;
     case WM_KEYDOWN: case WM_SYSKEYDOWN:
       if (KeyDown(static_cast<WORD>(wparam), ShiftFromKeyboard()) == 0) return 0;
@@ -661,25 +641,21 @@ LRESULT CALLBACK TWinControl::OwnProc(HWND window, UINT message, WPARAM wparam, 
   if (control == nullptr || control->handle_ != window) {
     return DefWindowProcW(window, message, wparam, lparam);
   }
-  // Every event runs here: a failure ends its handler and is shown.
-  try {
-    return control->HandleMessage(message, wparam, lparam);
-  } catch (const std::exception& error) {
-    TApplication::Get().ShowException(error);
-    return 0;
-  }
+  return control->GuardedMessage(message, wparam, lparam);
 }
 
 LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wparam,
                                            LPARAM lparam, UINT_PTR, DWORD_PTR data) {
   auto* control = reinterpret_cast<TWinControl*>(data);
   if (control->handle_ != window) return DefSubclassProc(window, message, wparam, lparam);
-  try {
-    return control->HandleMessage(message, wparam, lparam);
-  } catch (const std::exception& error) {
-    TApplication::Get().ShowException(error);
-    return 0;
-  }
+  return control->GuardedMessage(message, wparam, lparam);
+}
+
+// Every event of a control runs here: a failure ends its handler and is shown.
+LRESULT TWinControl::GuardedMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  TApplication::Get().Guard([&] { result = HandleMessage(message, wparam, lparam); });
+  return result;
 }
 
 }  // namespace ui

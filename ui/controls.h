@@ -112,7 +112,6 @@ class TControl {
   void SetCursor(TCursor cursor) { cursor_ = cursor; }
 
   void BringToFront();
-  void SendToBack();
 
   int Tag = 0;
 
@@ -155,7 +154,6 @@ class TControl {
   // A parent's font or colour changed: controls that follow it update.
   virtual void ParentFontChanged();
   virtual void ParentColorChanged();
-  void SetParentColor(bool follow) { parent_color_ = follow; }
   void RequestParentRealign();
 
   TWinControl* parent_;
@@ -267,6 +265,7 @@ class TWinControl : public TControl {
  private:
   static LRESULT CALLBACK OwnProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  LRESULT GuardedMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Create(HWND parent_window, const WindowParams& params);
   void PaintAll();
   void RouteMouse(UINT message, WPARAM wparam, LPARAM lparam);
@@ -284,7 +283,6 @@ class TWinControl : public TControl {
   int tab_order_ = 0;
   bool tab_stop_ = false;
   int next_tab_order_ = 0;
-  bool in_paint_ = false;
 
   friend class TControl;
   friend class TForm;

@@ -164,7 +164,7 @@ class TDateTimePicker : public TWinControl {
   Date date_;
 };
 
-enum class TShadowPosition { spLeftTop, spLeftBottom, spRightBottom, spRightTop };
+enum class TShadowPosition { spLeftTop, spLeftBottom, spRightTop };
 
 // A label whose text carries a shadow of a given size, colour and direction.
 class TRxLabel : public TLabel {

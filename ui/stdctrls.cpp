@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "ui/forms.h"
 #include "ui/text.h"
 #include "ui/wordwrap.h"
 
@@ -174,28 +173,18 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // ------------------------------------------------------------------- TMemo
 
 TMemo::TMemo(TWinControl* parent, bool word_wrap)
-    : TWinControl(parent,
-                  NativeWindow(L"EDIT",
-                         WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
-                             (word_wrap ? 0 : WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL),
-                         WS_EX_CLIENTEDGE)),
+    : TEdit(parent, WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
+                        (word_wrap ? 0 : WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL)),
       word_wrap_(word_wrap) {
-  SetTabStop(true);
-  parent_color_ = false;
-  color_ = clWindow;
   SetBounds(0, 0, 185, 89);
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
   SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
 }
 
-void TMemo::SetReadOnly(bool read_only) {
-  read_only_ = read_only;
-  SendMessageW(handle_, EM_SETREADONLY, read_only, 0);
-}
-
-void TMemo::CaptionChanged() {
+// Every change of the text, from code or typed, comes here first.
+void TMemo::Change() {
   lines_valid_ = false;
-  UpdateWindowText();
+  TEdit::Change();
 }
 
 void TMemo::FontChanged() {

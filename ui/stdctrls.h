@@ -84,18 +84,13 @@ class TEdit : public TWinControl {
 // A multi-line text box. Without word wrap it is a plain line buffer: one
 // line per text line, never wrapped. With word wrap it breaks its text into
 // display lines at its text width (its width less a 2-pixel border and a
-// 1-pixel margin on each side), and its lines are those display lines.
-class TMemo : public TWinControl {
+// 1-pixel margin on each side), and its lines are those display lines. It
+// follows what the user types as an edit does, OnChange included.
+class TMemo : public TEdit {
  public:
   TMemo(TWinControl* parent, bool word_wrap = false);
 
   bool WordWrap() const { return word_wrap_; }
-  bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool read_only);
-
-  // The whole text, byte for byte as set.
-  const std::string& Text() const { return caption_; }
-  void SetText(const std::string& text) { SetCaption(text); }
 
   // The lines: text lines for a line buffer, display lines with word wrap.
   const TStringList& Lines() const;
@@ -110,14 +105,12 @@ class TMemo : public TWinControl {
   int TextWidth() const { return width_ - 6; }
 
  protected:
-  void CaptionChanged() override;
+  void Change() override;
   void FontChanged() override;
   void BoundsChanged() override { lines_valid_ = false; }
 
  private:
-
   bool word_wrap_;
-  bool read_only_ = false;
   mutable TStringList lines_;
   mutable bool lines_valid_ = false;
 };

@@ -1,5 +1,5 @@
-// Files, folders and the system's date and time formats, as the programs
-// need them. Paths are CP1250 text.
+// Files, folders, the system's date and time formats and the platform's
+// errors, as the programs need them. Paths are CP1250 text.
 #pragma once
 
 #include <string>
@@ -7,6 +7,18 @@
 #include "ui/sysutils.h"
 
 namespace ui {
+
+// A failure that the platform reports, with its error code and its message.
+class EOSError : public Exception {
+ public:
+  EOSError(unsigned long code, const std::string& message) : Exception(message), code_(code) {}
+  unsigned long Code() const { return code_; }
+
+ private:
+  unsigned long code_;
+};
+// Raises the platform's last error as EOSError.
+[[noreturn]] void RaiseLastOSError();
 
 // The whole file, byte for byte; "Cannot open file %s" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

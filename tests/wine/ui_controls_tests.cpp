@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "ui/extctrls.h"
 #include "ui/forms.h"
 #include "ui/stdctrls.h"
+#include "ui/sysfiles.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -104,6 +106,49 @@ TEST_F(ControlsTest, EditRunsOnChangeOnlyOnARealChange) {
   SetWindowTextW(edit.Handle(), L"");
   for (wchar_t c : std::wstring(L"abcdef")) SendMessageW(edit.Handle(), WM_CHAR, c, 0);
   EXPECT_EQ(edit.Text(), "abc");
+}
+
+TEST_F(ControlsTest, MemoFollowsWhatTheUserTypesAsAnEditDoes) {
+  TMemo memo(form.get());
+  memo.SetBounds(10, 10, 200, 80);
+  ShowAndPump();
+  std::vector<std::string> seen;
+  memo.OnChange = [&] { seen.push_back(memo.Text()); };
+  memo.SetText("jeden\r\n");
+  memo.SetText("jeden\r\n");
+  ASSERT_EQ(seen.size(), 1u) << "only a real change is reported";
+  memo.SetFocus();
+  SendMessageW(memo.Handle(), EM_SETSEL, 7, 7);
+  for (wchar_t c : std::wstring(L"dwa żółć")) SendMessageW(memo.Handle(), WM_CHAR, c, 0);
+  EXPECT_EQ(memo.Text(), "jeden\r\ndwa żółć");
+  EXPECT_EQ(memo.LineCount(), 2) << "the lines follow the typed text";
+  EXPECT_EQ(memo.Line(1), "dwa żółć");
+  EXPECT_EQ(seen.back(), memo.Text());
+  // Text set from code stays byte for byte, whatever the window makes of it.
+  const std::string bytes("\x7F\x0D\x01\x0A\xFF\x81", 6);
+  memo.SetText(bytes);
+  test_support::PumpMessages(30);
+  EXPECT_EQ(memo.Text(), bytes);
+}
+
+// A control of a window class that does not exist.
+class Unmakeable : public TWinControl {
+ public:
+  explicit Unmakeable(TWinControl* parent)
+      : TWinControl(parent, NativeWindow(L"NoSuchWindowClass", 0)) {}
+};
+
+TEST_F(ControlsTest, AWindowThatCannotBeMadeRaisesThePlatformsError) {
+  const std::size_t before = form->Controls().size();
+  try {
+    Unmakeable control(form.get());
+    ADD_FAILURE() << "the control was made without a window";
+  } catch (const EOSError& error) {
+    EXPECT_EQ(error.Code(), static_cast<unsigned long>(ERROR_CLASS_DOES_NOT_EXIST));
+    EXPECT_STRNE(error.what(), "");
+    std::printf("the platform's message: %s\n", error.what());
+  }
+  EXPECT_EQ(form->Controls().size(), before) << "the failed control left its parent";
 }
 
 TEST_F(ControlsTest, SpinEditValueSemantics) {
@@ -260,7 +305,35 @@ TEST_F(ControlsTest, MouseEventsCarryTheButtonAndTheShiftState) {
   EXPECT_FALSE(presses[1].second);
   EXPECT_EQ(label_x, 20) << "positions are the label's own";
   SendMessageW(panel.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 80));
+  SendMessageW(panel.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 80));
   EXPECT_EQ(panel_presses, 1) << "outside the label the panel takes the press";
+}
+
+TEST_F(ControlsTest, NativeControlsReportTheMouseAndKeepTheirOwnClick) {
+  TButton button(form.get());
+  button.SetBounds(10, 10, 75, 25);
+  ShowAndPump();
+  std::vector<std::string> events;
+  button.OnMouseDown = [&](TMouseButton b, TShiftState shift, int x, int y) {
+    events.push_back("down " + std::to_string(static_cast<int>(b)) + (shift.ctrl ? " ctrl " : " ") +
+                     std::to_string(x) + "," + std::to_string(y));
+  };
+  button.OnMouseUp = [&](TMouseButton b, TShiftState, int, int) {
+    events.push_back("up " + std::to_string(static_cast<int>(b)));
+  };
+  button.OnMouseMove = [&](TShiftState, int x, int y) {
+    events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  };
+  button.OnClick = [&] { events.push_back("click"); };
+  SendMessageW(button.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 6));
+  SendMessageW(button.Handle(), WM_RBUTTONDOWN, MK_RBUTTON | MK_CONTROL, MAKELPARAM(7, 8));
+  SendMessageW(button.Handle(), WM_RBUTTONUP, 0, MAKELPARAM(7, 8));
+  SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(9, 9));
+  SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(9, 9));
+  // The release is reported before the button's own handling clicks it.
+  const std::vector<std::string> expected = {"move 5,6", "down 1 ctrl 7,8", "up 1", "down 0 9,9",
+                                             "up 0", "click"};
+  EXPECT_EQ(events, expected) << "one click, from the button itself";
 }
 
 TEST_F(ControlsTest, FocusedButtonTakesEnterEvenOutsideTheVisibleArea) {
