@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exam/egzamin.h"
+#include "exam/opcje.h"
 #include "exam/statisticsfile.h"
 #include "exam/testfile.h"
 #include "tests/wine/ui_screenshot.h"
@@ -175,6 +176,36 @@ TEST_F(ExamWindowTest, TimeRunningOutEndsTheExam) {
   EXPECT_EQ(egzamin->RxLabel6.Caption(), "Egzamin trwał 9 minut i 60 sekund");
   EXPECT_FALSE(egzamin->Czas.Enabled());
   EXPECT_TRUE(ui::FileExists(StatisticsPath()));
+}
+
+// The options window's "every answer in the test form" box counts for each
+// question as it is shown; the summary shows two-digit points.
+TEST_F(ExamWindowTest, TestFormOptionIsReadAtEveryQuestion) {
+  Topcje opcje(*egzamin);
+  egzamin->Options = &opcje;
+  opcje.CheckBox2.SetChecked(true);
+  StartExam(WriteTest("formie.ts2", {{"Najdłuższa rzeka", "b", "7", "TAK\x82 +3"},
+                                     {"Rzeka przez Poznań", "c", "8", "TAK\x82 +3"},
+                                     {"Rzeka przez Lublin", "d", "9", "NIE"}}));
+  EXPECT_FALSE(egzamin->SAMPanel.Visible()) << "question 1 asked in the test form";
+  EXPECT_TRUE(egzamin->B.Enabled());
+  Alt(L'b');
+  Key(VK_RETURN);
+  opcje.CheckBox2.SetChecked(false);  // for the next question, not this one
+  Key(VK_RETURN);
+  ASSERT_TRUE(egzamin->SAMPanel.Visible()) << "question 2 offers its own answer";
+  Alt(L't');
+  Key(VK_RETURN);  // the test form
+  Alt(L'c');
+  Key(VK_RETURN);
+  Key(VK_RETURN);
+  Alt(L'd');
+  Key(VK_RETURN);
+  Key(VK_RETURN);
+  ASSERT_TRUE(egzamin->Panel4.Visible());
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "24");
+  Shot("summary_two_digit_points");
+  egzamin->Options = nullptr;
 }
 
 TEST_F(ExamWindowTest, WrongThenRightOwnAnswer) {
