@@ -9,16 +9,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/edytor.h"
+#include "editor/settings.h"
+#include "tests/wine/dialog_driver.h"
 #include "tests/wine/ui_screenshot.h"
 #include "tests/wine/ui_test_support.h"
 #include "ui/application.h"
+#include "ui/registry.h"
+#include "ui/sysfiles.h"
 #include "ui/text.h"
 
 namespace editor_test {
 
 const std::string kOutput = TEST_OUTPUT_DIR;
+
+// A folder of the test output, made when missing, with backslashes.
+inline std::string Folder(const std::string& name) {
+  std::string folder = kOutput + "/" + name;
+  for (char& c : folder) {
+    if (c == '/') c = '\\';
+  }
+  CreateDirectoryW(ui::Widen(folder).c_str(), nullptr);
+  return folder;
+}
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -28,18 +43,35 @@ class EditorTest : public ::testing::Test {
     // The main window, as in the program: activation that returns to the
     // application after a message box goes on to it.
     ui::TApplication::Get().SetMainForm(edytor.get());
+    RecordTheProgram();
     edytor->FormCreate();
     edytor->Show();
     Pump();
   }
   void TearDown() override { edytor.reset(); }
 
+  // The editor counts as recorded under the built program's path, so that
+  // creating the window here writes only the icon file and never points the
+  // shell's verbs at a test executable.
+  static void RecordTheProgram() {
+    ui::TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(editor::settings::kEditorKey, true));
+    if (!ui::FileExists(registry.ReadString(editor::settings::kPathValue))) {
+      registry.WriteString(editor::settings::kPathValue,
+                           ui::ExecutableDirectory() + "\\..\\bin\\Pennato.exe");
+    }
+  }
+
   void Pump() {
     ui::TApplication::Get().ProcessMessages();
     test_support::PumpMessages(20);
     ui::TApplication::Get().ProcessMessages();
   }
-  HWND Target() { return GetFocus() != nullptr ? GetFocus() : edytor->Handle(); }
+  // Keys go to the focused control, or to the window while none has it.
+  HWND Target() {
+    if (GetFocus() != nullptr) return GetFocus();
+    return keyboard_form != nullptr ? keyboard_form->Handle() : edytor->Handle();
+  }
   void Key(WORD key) {
     PostMessageW(Target(), WM_KEYDOWN, key, 0);
     Pump();
@@ -93,6 +125,41 @@ class EditorTest : public ::testing::Test {
     }
   }
 
+  // The save button pressed, the name typed into the real dialog, approved.
+  void SaveThroughDialog(const std::string& typed) {
+    test_support::RunDriven([&] { Press(edytor->SaveAs); },
+                            [&] {
+                              HWND dialog = test_support::WaitForFileDialog("Zapisz test");
+                              if (dialog == nullptr) return;
+                              test_support::TypeFileName(dialog, typed);
+                              test_support::Press(dialog, IDOK);
+                              test_support::WaitUntilGone(dialog);
+                            });
+  }
+  void CancelSaveDialog() {
+    test_support::RunDriven([&] { Press(edytor->SaveAs); },
+                            [&] {
+                              HWND dialog = test_support::WaitForFileDialog("Zapisz test");
+                              if (dialog != nullptr) test_support::Press(dialog, IDCANCEL);
+                            });
+  }
+  // "Otwórz", the path typed into the real dialog, approved; the filter
+  // entries that the dialog listed, when the first one was selected.
+  std::vector<std::wstring> OpenThroughDialog(const std::string& path) {
+    std::vector<std::wstring> filters;
+    test_support::RunDriven([&] { Press(edytor->SpeedButton2); },
+                            [&] {
+                              HWND dialog = test_support::WaitForFileDialog("Otwórz test ...");
+                              if (dialog == nullptr) return;
+                              filters = test_support::FilterEntries(dialog);
+                              if (test_support::SelectedFilter(dialog) != 0) filters.clear();
+                              test_support::TypeFileName(dialog, path);
+                              test_support::Press(dialog, IDOK);
+                              test_support::WaitUntilGone(dialog);
+                            });
+    return filters;
+  }
+
   void Shot(const std::string& name) {
     Pump();
     test_support::PumpMessages(100);
@@ -101,6 +168,9 @@ class EditorTest : public ::testing::Test {
   }
 
   std::unique_ptr<TEdytor> edytor;
+  // The window that takes the keys while no control has the focus, when it
+  // is not the editor's.
+  ui::TForm* keyboard_form = nullptr;
 };
 
 }  // namespace editor_test

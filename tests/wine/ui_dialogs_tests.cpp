@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/wine/dialog_driver.h"
 #include "tests/wine/ui_test_support.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -24,138 +25,24 @@ namespace {
 
 using ui::TOpenOption;
 
-// --- Finding and driving the dialogs from the driver thread ---------------
+// --- Driving the dialogs from the driver thread ----------------------------
 
-struct DialogSearch {
-  std::vector<HWND> found;
-};
+using test_support::BoxMessage;
+using test_support::FilterEntries;
+using test_support::FolderOf;
+using test_support::Press;
+using test_support::SelectedFilter;
+using test_support::TypeFileName;
+using test_support::WaitFor;
+using test_support::WaitForBoxBesides;
+using test_support::WaitForFileDialog;
+using test_support::WaitUntilGone;
+using test_support::WindowText;
 
-BOOL CALLBACK CollectDialog(HWND window, LPARAM lparam) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  wchar_t class_name[16] = L"";
-  GetClassNameW(window, class_name, 16);
-  if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-      wcscmp(class_name, L"#32770") == 0) {
-    reinterpret_cast<DialogSearch*>(lparam)->found.push_back(window);
-  }
-  return TRUE;
-}
-
-std::vector<HWND> ProcessDialogs() {
-  DialogSearch search;
-  EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::wstring WindowText(HWND window) {
-  wchar_t text[1024] = L"";
-  GetWindowTextW(window, text, 1024);
-  return text;
-}
-
-HWND WaitFor(const std::function<HWND()>& find, DWORD ms = 5000) {
-  const DWORD start = GetTickCount();
-  do {
-    if (HWND window = find()) return window;
-    Sleep(20);
-  } while (GetTickCount() - start < ms);
-  return nullptr;
-}
-
-// The file dialog, told by its title.
-HWND WaitForFileDialog(const std::string& title) {
-  const std::wstring caption = ui::Widen(title);
-  return WaitFor([&]() -> HWND {
-    for (HWND dialog : ProcessDialogs()) {
-      if (WindowText(dialog) == caption) return dialog;
-    }
-    return nullptr;
-  });
-}
-
-// Any other box: the dialog's own warnings or the application's error box.
-HWND WaitForBoxBesides(HWND file_dialog) {
-  return WaitFor([&]() -> HWND {
-    for (HWND dialog : ProcessDialogs()) {
-      if (dialog != file_dialog) return dialog;
-    }
-    return nullptr;
-  });
-}
-
-bool WaitUntilGone(HWND dialog, DWORD ms = 5000) {
-  const DWORD start = GetTickCount();
-  while (IsWindow(dialog) && IsWindowVisible(dialog)) {
-    if (GetTickCount() - start >= ms) return false;
-    Sleep(20);
-  }
-  return true;
-}
-
-// The file name field is an edit inside the dialog's file name combo box.
-void TypeFileName(HWND dialog, const std::string& name) {
-  HWND edit = test_support::FindFileNameEdit(dialog);
-  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ui::Widen(name).c_str()));
-}
-
-void Press(HWND dialog, int button) {
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-}
-
-std::wstring FolderOf(HWND dialog) {
-  wchar_t folder[MAX_PATH] = L"";
-  SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
-  return folder;
-}
-
-std::vector<std::wstring> FilterEntries(HWND dialog) {
-  HWND combo = GetDlgItem(dialog, cmb1);
-  std::vector<std::wstring> entries;
-  const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    wchar_t text[256] = L"";
-    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
-int SelectedFilter(HWND dialog) {
-  return static_cast<int>(SendMessageW(GetDlgItem(dialog, cmb1), CB_GETCURSEL, 0, 0));
-}
-
-std::wstring BoxMessage(HWND box) {
-  std::wstring text;
-  EnumChildWindows(box, test_support::detail::LongestStatic, reinterpret_cast<LPARAM>(&text));
-  return text;
-}
-
-// Runs the dialog on this thread and script on a driver thread. Whatever
-// the script leaves open is cancelled, so a failed step cannot hang a test.
+// Runs the dialog on this thread and script on a driver thread.
 bool ExecuteDriven(ui::TOpenDialog& dialog, const std::function<void()>& script) {
-  std::atomic<bool> closed{false};
-  std::thread driver([&] {
-    script();
-    const DWORD start = GetTickCount();
-    while (!closed) {
-      if (GetTickCount() - start > 5000) {
-        for (HWND open : ProcessDialogs()) Press(open, IDCANCEL);
-      }
-      Sleep(50);
-    }
-  });
   bool result = false;
-  try {
-    result = dialog.Execute();
-  } catch (...) {
-    closed = true;
-    driver.join();
-    throw;
-  }
-  closed = true;
-  driver.join();
+  test_support::RunDriven([&] { result = dialog.Execute(); }, script);
   return result;
 }
 

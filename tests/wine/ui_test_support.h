@@ -77,6 +77,33 @@ inline HWND FindProcessDialog() {
   return search.found;
 }
 
+// A visible top-level window of another process with the given caption,
+// waited for up to ms milliseconds; null when none appears.
+inline HWND WaitForProcessWindow(DWORD process, const std::wstring& caption, DWORD ms) {
+  struct Wanted {
+    DWORD process;
+    const std::wstring* caption;
+    HWND found;
+  } wanted{process, &caption, nullptr};
+  const DWORD start = GetTickCount();
+  do {
+    EnumWindows(
+        [](HWND window, LPARAM lparam) -> BOOL {
+          auto* w = reinterpret_cast<Wanted*>(lparam);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          wchar_t text[256] = L"";
+          GetWindowTextW(window, text, 256);
+          if (owner != w->process || !IsWindowVisible(window) || *w->caption != text) return TRUE;
+          w->found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&wanted));
+    if (wanted.found == nullptr) Sleep(50);
+  } while (wanted.found == nullptr && GetTickCount() - start < ms);
+  return wanted.found;
+}
+
 // Runs action on this thread; a watcher closes the first dialog-class window
 // (a message box) that appears within timeout_ms with the given button and
 // reports its caption and text.
