@@ -731,8 +731,8 @@ void TEdytor::SpeedButton3Click() {
   ui::TRegistry registry;
   registry.SetRootKey(HKEY_CURRENT_USER);
   registry.OpenKey(editor::settings::kExamProgramKey, true);
-  const std::string program = registry.ValueExists(editor::settings::kPathValue)
-                                  ? registry.ReadString(editor::settings::kPathValue)
+  const std::string program = registry.ValueExists(editor::settings::kExamProgramPathValue)
+                                  ? registry.ReadString(editor::settings::kExamProgramPathValue)
                                   : std::string();
   registry.CloseKey();
   const std::string test = SaveTest.FileName();

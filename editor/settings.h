@@ -14,23 +14,25 @@ inline constexpr char kVersion[] = "2.0";
 
 // The examination program's key, where it records its "Path".
 inline constexpr const char* kExamProgramKey = ::settings::kProductKey;
+inline constexpr const char* kExamProgramPathValue = ::settings::kPathValue;
 
 // The Windows folder: first source, second source, and the fallback.
 inline constexpr const char* kSetupKey = ::settings::kSetupKey;
-inline constexpr char kWinDirValue[] = "WinDir";
+inline constexpr const char* kWinDirValue = ::settings::kWindowsDirectoryValue;
 inline constexpr char kWindowsNtKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
 inline constexpr char kPathNameValue[] = "PathName";
-inline constexpr char kDefaultWindowsFolder[] = "C:\\Windows";
+inline constexpr const char* kDefaultWindowsFolder = ::settings::kDefaultWindowsDirectory;
 
 // The unfinished-test icon file in the Windows folder.
 inline constexpr char kIconFileName[] = "\\Pelsa.dll";
 
 // The shell's file types under the classes root.
-inline constexpr char kTestExtension[] = ".ts2";
+inline constexpr const char* kTestExtension = ::settings::kTestFileExtension;
 inline constexpr char kUnfinishedExtension[] = ".tsX";
-inline constexpr char kTestType[] = "TS2File";
+inline constexpr const char* kTestType = ::settings::kTestFileClass;
 inline constexpr char kUnfinishedType[] = "TSXFile";
-inline constexpr char kTestTypeDescription[] = "Plik testowy programu Brenvik TESTOMIR 2002";
+// The same description as the examination program's registration gives.
+inline constexpr const char* kTestTypeDescription = ::settings::kTestFileDescription;
 inline constexpr char kUnfinishedTypeDescription[] =
     "Niedokończony plik testowy programu Brenvik TESTOMIR 2002";
 inline constexpr char kTestEditVerbKey[] = "TS2File\\shell\\edit";

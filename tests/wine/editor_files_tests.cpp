@@ -264,9 +264,10 @@ class RunButtonTest : public EditorFilesTest {
     ui::TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(editor::settings::kExamProgramKey, true));
     if (path != nullptr) {
-      registry.WriteString(editor::settings::kPathValue, *path);
+      registry.WriteString(editor::settings::kExamProgramPathValue, *path);
     } else {
-      RegDeleteValueW(registry.CurrentKey(), ui::Widen(editor::settings::kPathValue).c_str());
+      RegDeleteValueW(registry.CurrentKey(),
+                      ui::Widen(editor::settings::kExamProgramPathValue).c_str());
     }
   }
   // A finished test of one question saved under a path with blanks.
@@ -323,6 +324,10 @@ TEST_F(RunButtonTest, StartsTheExaminationProgram) {
       },
       20000);
   ASSERT_NE(window, nullptr) << "the examination program shows its window";
+  // Its start page shows the test's details; a person looks at them here.
+  test_support::PumpMessages(1500);
+  EXPECT_TRUE(test_support::SaveBmp(test_support::CaptureWindow(window),
+                                    editor_test::kOutput + "/editor_run_ludvar.bmp"));
   PostMessageW(window, WM_CLOSE, 0, 0);
   HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
   if (process != nullptr) {
