@@ -53,25 +53,24 @@ HWND WaitForEditorWindow(DWORD process) {
   return test_support::WaitForProcessWindow(process, L"Brenvik PENNATO", 15000);
 }
 
+// Another process's edit gives its text only when asked by message.
+BOOL CALLBACK CollectEditText(HWND child, LPARAM lparam) {
+  wchar_t class_name[16] = L"";
+  GetClassNameW(child, class_name, 16);
+  if (_wcsicmp(class_name, L"Edit") == 0) {
+    wchar_t text[256] = L"";
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(child, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, &length);
+    reinterpret_cast<std::vector<std::string>*>(lparam)->push_back(ui::Narrow(text));
+  }
+  return TRUE;
+}
+
 // The texts of the window's edit fields.
 std::vector<std::string> EditTexts(HWND window) {
   std::vector<std::string> texts;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM lparam) -> BOOL {
-        wchar_t class_name[16] = L"";
-        GetClassNameW(child, class_name, 16);
-        if (_wcsicmp(class_name, L"Edit") == 0) {
-          // Another process's edit gives its text only when asked by message.
-          wchar_t text[256] = L"";
-          DWORD_PTR length = 0;
-          SendMessageTimeoutW(child, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text),
-                              SMTO_ABORTIFHUNG, 2000, &length);
-          reinterpret_cast<std::vector<std::string>*>(lparam)->push_back(ui::Narrow(text));
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
+  EnumChildWindows(window, CollectEditText, reinterpret_cast<LPARAM>(&texts));
   return texts;
 }
 

@@ -77,28 +77,36 @@ inline HWND FindProcessDialog() {
   return search.found;
 }
 
+namespace detail {
+
+struct WantedWindow {
+  DWORD process;
+  const std::wstring* caption;
+  HWND found;
+};
+
+inline BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lparam) {
+  auto* wanted = reinterpret_cast<WantedWindow*>(lparam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t text[256] = L"";
+  GetWindowTextW(window, text, 256);
+  if (owner != wanted->process || !IsWindowVisible(window) || *wanted->caption != text) {
+    return TRUE;
+  }
+  wanted->found = window;
+  return FALSE;
+}
+
+}  // namespace detail
+
 // A visible top-level window of another process with the given caption,
 // waited for up to ms milliseconds; null when none appears.
 inline HWND WaitForProcessWindow(DWORD process, const std::wstring& caption, DWORD ms) {
-  struct Wanted {
-    DWORD process;
-    const std::wstring* caption;
-    HWND found;
-  } wanted{process, &caption, nullptr};
+  detail::WantedWindow wanted{process, &caption, nullptr};
   const DWORD start = GetTickCount();
   do {
-    EnumWindows(
-        [](HWND window, LPARAM lparam) -> BOOL {
-          auto* w = reinterpret_cast<Wanted*>(lparam);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          wchar_t text[256] = L"";
-          GetWindowTextW(window, text, 256);
-          if (owner != w->process || !IsWindowVisible(window) || *w->caption != text) return TRUE;
-          w->found = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&wanted));
+    EnumWindows(detail::FindProcessWindow, reinterpret_cast<LPARAM>(&wanted));
     if (wanted.found == nullptr) Sleep(50);
   } while (wanted.found == nullptr && GetTickCount() - start < ms);
   return wanted.found;
