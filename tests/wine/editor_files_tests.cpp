@@ -88,6 +88,20 @@ TEST_F(EditorFilesTest, ATestSavedAndReopenedIsEqualFieldByField) {
   EXPECT_TRUE(edytor->SamNo.Checked());
 }
 
+TEST_F(EditorFilesTest, ACancelledFinishedSaveWritesNothingAndStillEnablesTheRunButton) {
+  Press(edytor->SpeedButton1);
+  FillHeader("Anulowany", "a", "o", 1);
+  Alt(L'D');
+  WriteQuestion("Q", 0, 1, Own::No);
+  Alt(L'N');
+  ASSERT_EQ(edytor->SaveAs.Caption(), "&Zapisz");
+  CancelSaveDialog();
+  EXPECT_FALSE(ui::FileExists("Anulowany"));
+  EXPECT_FALSE(ui::FileExists("Anulowany.ts2"));
+  EXPECT_EQ(edytor->SaveTest.FileName(), "Anulowany") << "the preset name stays";
+  EXPECT_TRUE(edytor->SpeedButton3.Enabled());
+}
+
 TEST_F(EditorFilesTest, AnUnfinishedTestIsSavedReopenedContinuedAndFinished) {
   const std::string folder = Folder("editor unfinished");
   const std::string path = folder + "\\Niedokonczony.tsX";
