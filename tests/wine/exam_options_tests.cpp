@@ -59,16 +59,7 @@ class FakeShell {
   }
 };
 
-// Whether Alt+Tab is taken as a hot key by some window: then no other
-// window can register it.
-bool AltTabTaken() {
-  HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  const bool free = RegisterHotKey(probe, 1, MOD_ALT, VK_TAB) != FALSE;
-  if (free) UnregisterHotKey(probe, 1);
-  DestroyWindow(probe);
-  return !free;
-}
+bool AltTabTaken() { return test_support::HotKeyTaken(MOD_ALT, VK_TAB); }
 
 bool Shown(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 bool Enabled(HWND window) { return IsWindowEnabled(window) != FALSE; }

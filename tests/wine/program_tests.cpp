@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/wine/ui_test_support.h"
+
 namespace {
 
 std::wstring BinDir() {
@@ -32,25 +34,6 @@ const Program kPrograms[] = {
 
 class ProgramTest : public ::testing::TestWithParam<Program> {};
 
-struct FindData {
-  DWORD process_id;
-  const wchar_t* caption;
-  HWND found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lparam) {
-  auto* data = reinterpret_cast<FindData*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t text[256] = L"";
-  GetWindowTextW(window, text, 256);
-  if (owner == data->process_id && IsWindowVisible(window) && wcscmp(text, data->caption) == 0) {
-    data->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 TEST_P(ProgramTest, ShowsItsMainWindowAndClosesCleanly) {
   const Program& program = GetParam();
   std::wstring command = L"\"" + BinDir() + program.file + L"\"";
@@ -60,19 +43,15 @@ TEST_P(ProgramTest, ShowsItsMainWindowAndClosesCleanly) {
   ASSERT_TRUE(CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &process));
 
-  FindData data{process.dwProcessId, program.caption, nullptr};
-  for (int attempt = 0; attempt < 200 && data.found == nullptr; ++attempt) {
-    EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&data));
-    if (data.found == nullptr) Sleep(50);
-  }
-  ASSERT_NE(data.found, nullptr) << "no window with the caption appeared";
+  HWND found = test_support::WaitForProcessWindow(process.dwProcessId, program.caption, 10000);
+  ASSERT_NE(found, nullptr) << "no window with the caption appeared";
 
   RECT client{};
-  GetClientRect(data.found, &client);
+  GetClientRect(found, &client);
   EXPECT_EQ(client.right - client.left, program.client_width);
   EXPECT_EQ(client.bottom - client.top, program.client_height);
 
-  const LONG_PTR style = GetWindowLongPtrW(data.found, GWL_STYLE);
+  const LONG_PTR style = GetWindowLongPtrW(found, GWL_STYLE);
   EXPECT_TRUE(style & WS_CAPTION);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -80,13 +59,13 @@ TEST_P(ProgramTest, ShowsItsMainWindowAndClosesCleanly) {
   EXPECT_FALSE(style & WS_THICKFRAME) << "the border must not be sizable";
 
   RECT outer{};
-  GetWindowRect(data.found, &outer);
+  GetWindowRect(found, &outer);
   const int screen_width = GetSystemMetrics(SM_CXSCREEN);
   const int screen_height = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_LE(abs(outer.left + outer.right - screen_width), 2) << "not centred across";
   EXPECT_LE(abs(outer.top + outer.bottom - screen_height), 2) << "not centred down";
 
-  PostMessageW(data.found, WM_CLOSE, 0, 0);
+  PostMessageW(found, WM_CLOSE, 0, 0);
   ASSERT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
   DWORD exit_code = 1;
   GetExitCodeProcess(process.hProcess, &exit_code);

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/wine/ui_test_support.h"
+
 namespace {
 
 const wchar_t kProductKey[] = L"Software\\Brenvik\\Testomir";
@@ -85,33 +87,8 @@ std::string Narrow(const std::wstring& text) {
   return out;
 }
 
-struct Search {
-  DWORD process;  // 0: any
-  const wchar_t* class_name;
-  HWND found;
-};
-
-BOOL CALLBACK FindWindowOf(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<Search*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t class_name[64] = L"";
-  GetClassNameW(window, class_name, 64);
-  if ((search->process == 0 || owner == search->process) && IsWindowVisible(window) &&
-      wcscmp(class_name, search->class_name) == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND WaitForWindow(DWORD process, const wchar_t* class_name, int ms = 20000) {
-  Search search{process, class_name, nullptr};
-  for (int waited = 0; waited < ms && search.found == nullptr; waited += 50) {
-    EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr) Sleep(50);
-  }
-  return search.found;
+HWND WaitForWindow(DWORD process, const wchar_t* class_name, DWORD ms = 20000) {
+  return test_support::WaitForProcessWindow(process, class_name, nullptr, ms);
 }
 
 // A running examination program, from its start to its shown window whose
@@ -246,15 +223,7 @@ class FakeTaskbar {
   DWORD thread_id_ = 0;
 };
 
-// Whether some window holds Alt+Tab as a hot key.
-bool AltTabTaken() {
-  HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  const bool free = RegisterHotKey(probe, 1, MOD_ALT, VK_TAB) != FALSE;
-  if (free) UnregisterHotKey(probe, 1);
-  DestroyWindow(probe);
-  return !free;
-}
+bool AltTabTaken() { return test_support::HotKeyTaken(MOD_ALT, VK_TAB); }
 
 // Whether a condition of the other process comes true within ms: what it
 // does after its window shows runs at its own pace.

@@ -1,5 +1,6 @@
-// Helpers shared by the Windows tests: watching for the modal boxes that a
-// handler opens, and pumping messages for a bounded time.
+// Helpers shared by the Windows tests: finding the windows a process shows,
+// watching for the modal boxes that a handler opens, and pumping messages
+// for a bounded time.
 #pragma once
 
 #include <windows.h>
@@ -20,24 +21,6 @@ struct CapturedBox {
 
 namespace detail {
 
-struct Search {
-  DWORD process;
-  HWND found;
-};
-
-inline BOOL CALLBACK FindDialog(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<Search*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t class_name[16] = L"";
-  GetClassNameW(window, class_name, 16);
-  if (owner == search->process && IsWindowVisible(window) && wcscmp(class_name, L"#32770") == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 inline BOOL CALLBACK LongestStatic(HWND child, LPARAM lparam) {
   auto* text = reinterpret_cast<std::wstring*>(lparam);
   wchar_t class_name[16] = L"";
@@ -50,7 +33,47 @@ inline BOOL CALLBACK LongestStatic(HWND child, LPARAM lparam) {
   return TRUE;
 }
 
+struct WindowSearch {
+  DWORD process;
+  const wchar_t* class_name;
+  const wchar_t* caption;
+  HWND found;
+};
+
+inline BOOL CALLBACK FindShownWindow(HWND window, LPARAM lparam) {
+  auto* search = reinterpret_cast<WindowSearch*>(lparam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t text[256] = L"";
+  if (search->class_name != nullptr) {
+    GetClassNameW(window, text, 256);
+  } else {
+    GetWindowTextW(window, text, 256);
+  }
+  const wchar_t* wanted = search->class_name != nullptr ? search->class_name : search->caption;
+  if ((search->process == 0 || owner == search->process) && IsWindowVisible(window) &&
+      wcscmp(text, wanted) == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 }  // namespace detail
+
+// The first shown top-level window of a process (0: of any) with the given
+// class or, when the class is null, the given caption; null when none shows
+// within ms.
+inline HWND WaitForProcessWindow(DWORD process, const wchar_t* class_name,
+                                 const wchar_t* caption, DWORD ms) {
+  detail::WindowSearch search{process, class_name, caption, nullptr};
+  const DWORD start = GetTickCount();
+  for (;;) {
+    EnumWindows(detail::FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr || GetTickCount() - start >= ms) return search.found;
+    Sleep(50);
+  }
+}
 
 // The file name field of a file dialog: an edit inside its name combo box.
 inline HWND FindFileNameEdit(HWND dialog) {
@@ -72,44 +95,13 @@ inline HWND FindFileNameEdit(HWND dialog) {
 
 // The first visible dialog-class window of this process, or null.
 inline HWND FindProcessDialog() {
-  detail::Search search{GetCurrentProcessId(), nullptr};
-  EnumWindows(detail::FindDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return WaitForProcessWindow(GetCurrentProcessId(), L"#32770", nullptr, 0);
 }
 
-namespace detail {
-
-struct WantedWindow {
-  DWORD process;
-  const std::wstring* caption;
-  HWND found;
-};
-
-inline BOOL CALLBACK FindProcessWindow(HWND window, LPARAM lparam) {
-  auto* wanted = reinterpret_cast<WantedWindow*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t text[256] = L"";
-  GetWindowTextW(window, text, 256);
-  if (owner != wanted->process || !IsWindowVisible(window) || *wanted->caption != text) {
-    return TRUE;
-  }
-  wanted->found = window;
-  return FALSE;
-}
-
-}  // namespace detail
-
-// A visible top-level window of another process with the given caption,
+// A shown top-level window of another process with the given caption,
 // waited for up to ms milliseconds; null when none appears.
 inline HWND WaitForProcessWindow(DWORD process, const std::wstring& caption, DWORD ms) {
-  detail::WantedWindow wanted{process, &caption, nullptr};
-  const DWORD start = GetTickCount();
-  do {
-    EnumWindows(detail::FindProcessWindow, reinterpret_cast<LPARAM>(&wanted));
-    if (wanted.found == nullptr) Sleep(50);
-  } while (wanted.found == nullptr && GetTickCount() - start < ms);
-  return wanted.found;
+  return WaitForProcessWindow(process, nullptr, caption.c_str(), ms);
 }
 
 // Runs action on this thread; a watcher closes the first dialog-class window
@@ -174,6 +166,17 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
     PumpMessages(5);
   }
   return true;
+}
+
+// Whether some window, of any process, holds the hot key: then no other
+// can register it.
+inline bool HotKeyTaken(UINT modifiers, UINT key) {
+  HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  const bool free = RegisterHotKey(probe, 1, modifiers, key) != FALSE;
+  if (free) UnregisterHotKey(probe, 1);
+  DestroyWindow(probe);
+  return !free;
 }
 
 }  // namespace test_support
