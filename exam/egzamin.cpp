@@ -355,7 +355,6 @@ void TEgzamin::EndExam() {
 
 void TEgzamin::AppendStatisticsLine(long long whole_percentage) {
   const std::string path = exam::StatisticsFilePath(exam::ReadSystemDirectory());
-  const std::string old_bytes = ui::FileExists(path) ? ui::ReadFileBytes(path) : std::string();
   exam::ExamRecord record;
   record.header_line = naglowek1.Caption();
   record.duration = RxLabel6.Caption();
@@ -363,7 +362,7 @@ void TEgzamin::AppendStatisticsLine(long long whole_percentage) {
   record.whole_percentage = whole_percentage;
   record.lost = StraconoPkt.Caption();
   record.grade = RxLabel10.Caption();
-  ui::WriteFileWhole(path, exam::AppendStatisticsLine(old_bytes, record));
+  exam::AppendStatistics(path, record);
 }
 
 // ------------------------------------------------------ answering, scoring

@@ -118,6 +118,31 @@ void Draw(HDC dc, GlyphKind kind) {
       Rectangle(dc, 9, 18, 23, 28);
       break;
     }
+    case GlyphKind::Delete: {  // a sheet with a line struck out
+      Pen pen(dc, dark, RGB(255, 255, 250), 1);
+      Rectangle(dc, 6, 3, 26, 29);
+      Line(dc, 9, 9, 23, 9);
+      Line(dc, 9, 21, 23, 21);
+      Pen strike(dc, RGB(180, 20, 20), RGB(180, 20, 20), 3);
+      Line(dc, 7, 15, 25, 15);
+      break;
+    }
+    case GlyphKind::Clear: {  // a broom
+      Pen wood(dc, RGB(120, 80, 0), RGB(120, 80, 0), 3);
+      Line(dc, 25, 3, 15, 18);
+      Pen straw(dc, RGB(140, 100, 0), RGB(240, 200, 80), 1);
+      Polygon(dc, {{11, 15}, {20, 21}, {14, 29}, {3, 25}});
+      break;
+    }
+    case GlyphKind::Print: {  // a printer with a sheet
+      Pen sheet(dc, dark, RGB(255, 255, 250), 1);
+      Rectangle(dc, 9, 3, 23, 14);
+      Pen body(dc, dark, RGB(170, 170, 185), 1);
+      Rectangle(dc, 3, 13, 29, 24);
+      Pen out(dc, dark, RGB(255, 255, 250), 1);
+      Rectangle(dc, 8, 21, 24, 29);
+      break;
+    }
   }
 }
 

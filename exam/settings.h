@@ -72,4 +72,7 @@ inline constexpr wchar_t kStartButtonClass[] = L"Button";
 // The hot key that holds Alt+Tab back on Windows NT.
 inline constexpr int kTaskSwitchHotKey = 202;
 
+// The lock that writers of the statistics file take, across programs.
+inline constexpr char kStatisticsLockName[] = "Brenvik.Testomir.Statistics";
+
 }  // namespace settings

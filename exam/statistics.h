@@ -13,8 +13,9 @@ namespace exam {
 // "\MSStr32.dll" in the root of the current drive.
 std::string StatisticsFilePath(const std::string& system_directory);
 
-// The file's bytes up to the first zero byte, split at CR LF, at a lone CR
-// and at a lone LF; a line break at the very end starts no further line.
+// The file's bytes split at CR LF, at a lone CR and at a lone LF; a line
+// break at the very end starts no further line. A zero byte is an ordinary
+// character of its line.
 Lines ReadStatisticsLines(const std::string& file_bytes);
 
 // What a finished exam records, as the exam window shows it.
@@ -28,7 +29,8 @@ struct ExamRecord {
 };
 
 // The file's new text: its lines, then the exam's line numbered one past
-// the lines it held, every line followed by CR LF.
+// the lines it held, every line followed by CR LF. The exam's line is one
+// line: a line break in what it records reads as a blank.
 std::string AppendStatisticsLine(const std::string& file_bytes, const ExamRecord& record);
 
 }  // namespace exam

@@ -198,14 +198,15 @@ void TForm::PlaceWindow() {
 }
 
 void TForm::Show() {
+  const bool was_hidden = !visible_;
   SetVisible(true);
   SetForegroundWindow(handle_);
   if (!shown_once_) {
     shown_once_ = true;
     FocusFirstControl();
     UpdateWindow(handle_);
-    if (OnShow) TApplication::Get().Guard(OnShow);
   }
+  if (was_hidden && OnShow) TApplication::Get().Guard(OnShow);
 }
 
 void TForm::Hide() { SetVisible(false); }

@@ -46,7 +46,8 @@ class TForm : public TWinControl {
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position);
 
-  // Shows the form modeless; the first showing runs OnShow after it.
+  // Shows the form modeless; a form that was hidden runs OnShow after it,
+  // at every showing.
   void Show();
   void Hide();
   // Runs OnClose; a secondary form hides, the main form ends the program.

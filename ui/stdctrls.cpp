@@ -393,6 +393,12 @@ void TListBox::SetItemHeight(int height) {
 
 int TListBox::TextWidth(const std::string& text) const { return MeasureText(Font(), text).cx; }
 
+int TListBox::ClientWidth() const {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(handle_, &client);
+  return client.right - client.left;
+}
+
 void TListBox::SetHorizontalExtent(int pixels) {
   horizontal_extent_ = pixels;
   SendMessageW(handle_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels), 0);

@@ -198,6 +198,8 @@ class TListBox : public TWinControl {
   void SetItemHeight(int height);
   // The width of a text in the list's font, in pixels.
   int TextWidth(const std::string& text) const;
+  // The width inside the frame and a shown vertical scroll bar, in pixels.
+  int ClientWidth() const;
   void SetHorizontalExtent(int pixels);
   int HorizontalExtent() const { return horizontal_extent_; }
 

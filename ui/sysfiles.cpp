@@ -22,37 +22,83 @@ void RaiseLastOSError() {
   throw EOSError(code, Narrow(message));
 }
 
-std::string ReadFileBytes(const std::string& path) {
+bool ReadFileIfExists(const std::string& path, std::string& bytes) {
   HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw Exception(FormatWith("Cannot open file %s", path));
-  std::string bytes;
+  if (file == INVALID_HANDLE_VALUE) {
+    // Only a name that is not there means no file; a file that is there but
+    // cannot be opened (in use, no access, a folder) is an error.
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return false;
+    throw Exception(FormatWith("Cannot open file %s", path));
+  }
+  std::string content;
   char buffer[65536];
   DWORD read = 0;
   bool ok = true;
   while ((ok = ReadFile(file, buffer, sizeof buffer, &read, nullptr) != FALSE) && read > 0) {
-    bytes.append(buffer, read);
+    content.append(buffer, read);
   }
   CloseHandle(file);
   if (!ok) throw Exception(FormatWith("Cannot open file %s", path));
+  bytes.swap(content);
+  return true;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::string bytes;
+  if (!ReadFileIfExists(path, bytes)) throw Exception(FormatWith("Cannot open file %s", path));
   return bytes;
 }
 
 void WriteFileWhole(const std::string& path, const std::string& bytes) {
+  const Exception failure(FormatWith("Cannot create file %s", path));
   const std::wstring target = Widen(path);
-  const std::wstring temporary = target + L".tmp";
-  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  // A read-only file stays as it is, on every system: some replace it all
+  // the same and drop the mark.
+  if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    throw failure;
+  }
+
+  // A temporary file of a name that no other writer shares, beside the
+  // target so that the replace stays within one volume.
+  const size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? std::wstring(L".")
+                              : slash == 0                ? std::wstring(L"\\")
+                                                          : target.substr(0, slash);
+  wchar_t temporary[MAX_PATH] = L"";
+  if (GetTempFileNameW(folder.c_str(), L"tmp", 0, temporary) == 0) throw failure;
+  HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw Exception(FormatWith("Cannot create file %s", path));
   DWORD written = 0;
-  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                            nullptr) != FALSE &&
-                  written == bytes.size() && FlushFileBuffers(file) != FALSE;
-  CloseHandle(file);
-  if (!ok || !MoveFileExW(temporary.c_str(), target.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileW(temporary.c_str());
-    throw Exception(FormatWith("Cannot create file %s", path));
+  bool ok = file != INVALID_HANDLE_VALUE &&
+            WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                      nullptr) != FALSE &&
+            written == bytes.size() && FlushFileBuffers(file) != FALSE;
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+
+  if (ok && exists) {
+    // The replaced file's attributes go with the new text: the platform's
+    // replace keeps them on some systems, and they are set here for the
+    // others.
+    SetFileAttributesW(temporary, attributes);
+    ok = ReplaceFileW(target.c_str(), temporary, nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                      nullptr) != FALSE;
+    // Gone meanwhile, or moved away by a replace that could not finish: the
+    // new text takes the name.
+    if (!ok && (GetLastError() == ERROR_FILE_NOT_FOUND ||
+                GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)) {
+      ok = MoveFileExW(temporary, target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+  } else if (ok) {
+    ok = MoveFileExW(temporary, target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+  }
+  if (!ok) {
+    DeleteFileW(temporary);
+    throw failure;
   }
 }
 

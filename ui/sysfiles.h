@@ -22,9 +22,13 @@ class EOSError : public Exception {
 
 // The whole file, byte for byte; "Cannot open file %s" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
-// Writes the file whole or not at all: the bytes go to a temporary file
-// beside it, which then replaces it. "Cannot create file %s" on failure,
-// and the old file is left as it was.
+// The same, but false when there is no file of that name (or no such
+// folder); a file that is there and cannot be read still raises.
+bool ReadFileIfExists(const std::string& path, std::string& bytes);
+// Writes the file whole or not at all: the bytes go to a temporary file of
+// its own beside it, which then replaces it, the replaced file's attributes
+// kept. "Cannot create file %s" on failure, the old file left as it was; a
+// read-only file is never written.
 void WriteFileWhole(const std::string& path, const std::string& bytes);
 
 bool FileExists(const std::string& path);

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "ui/application.h"
+
 namespace test_support {
 
 struct CapturedBox {
@@ -104,24 +106,19 @@ inline HWND WaitForProcessWindow(DWORD process, const std::wstring& caption, DWO
   return WaitForProcessWindow(process, nullptr, caption.c_str(), ms);
 }
 
-// Runs action on this thread; a watcher closes the first dialog-class window
-// (a message box) that appears within timeout_ms with the given button and
-// reports its caption and text.
-inline CapturedBox CaptureMessageBox(const std::function<void()>& action, int button = IDOK,
-                                     DWORD timeout_ms = 5000) {
-  CapturedBox box;
+// Runs action on this thread while a second thread waits up to timeout_ms
+// for a dialog-class window of this process and hands it to handle; false
+// when none appeared.
+inline bool WithDialog(const std::function<void()>& action,
+                       const std::function<void(HWND)>& handle, DWORD timeout_ms = 10000) {
   std::atomic<bool> done{false};
+  std::atomic<bool> seen{false};
   std::thread watcher([&] {
     const DWORD start = GetTickCount();
     while (!done && GetTickCount() - start < timeout_ms) {
-      HWND dialog = FindProcessDialog();
-      if (dialog != nullptr) {
-        wchar_t caption[256] = L"";
-        GetWindowTextW(dialog, caption, 256);
-        box.caption = caption;
-        EnumChildWindows(dialog, detail::LongestStatic, reinterpret_cast<LPARAM>(&box.text));
-        box.seen = true;
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+      if (HWND dialog = FindProcessDialog()) {
+        seen = true;
+        handle(dialog);
         return;
       }
       Sleep(20);
@@ -130,6 +127,26 @@ inline CapturedBox CaptureMessageBox(const std::function<void()>& action, int bu
   action();
   done = true;
   watcher.join();
+  return seen;
+}
+
+// Runs action on this thread; a watcher closes the first dialog-class window
+// (a message box) that appears within timeout_ms with the given button and
+// reports its caption and text.
+inline CapturedBox CaptureMessageBox(const std::function<void()>& action, int button = IDOK,
+                                     DWORD timeout_ms = 5000) {
+  CapturedBox box;
+  WithDialog(
+      action,
+      [&](HWND dialog) {
+        wchar_t caption[256] = L"";
+        GetWindowTextW(dialog, caption, 256);
+        box.caption = caption;
+        EnumChildWindows(dialog, detail::LongestStatic, reinterpret_cast<LPARAM>(&box.text));
+        box.seen = true;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+      },
+      timeout_ms);
   return box;
 }
 
@@ -177,6 +194,26 @@ inline bool HotKeyTaken(UINT modifiers, UINT key) {
   if (free) UnregisterHotKey(probe, 1);
   DestroyWindow(probe);
   return !free;
+}
+
+// The application's messages, this thread's for about ms, and the
+// application's again: what a posted input leads to has run.
+inline void PumpApplication(DWORD ms = 30) {
+  ui::TApplication::Get().ProcessMessages();
+  PumpMessages(ms);
+  ui::TApplication::Get().ProcessMessages();
+}
+
+// A key pressed, or Alt and a letter, as the focused control gets it (the
+// window while no control has the focus), and handled.
+inline HWND KeyTarget(HWND window) { return GetFocus() != nullptr ? GetFocus() : window; }
+inline void PressKey(HWND window, WORD key) {
+  PostMessageW(KeyTarget(window), WM_KEYDOWN, key, 0);
+  PumpApplication();
+}
+inline void PressAlt(HWND window, wchar_t letter) {
+  PostMessageW(KeyTarget(window), WM_SYSCHAR, letter, 1 << 29);
+  PumpApplication();
 }
 
 }  // namespace test_support
