@@ -9,6 +9,7 @@
 #include "exam/settings.h"
 #include "exam/statistics.h"
 #include "exam/statisticsfile.h"
+#include "exam/statystyka.h"
 #include "exam/testfile.h"
 #include "ui/application.h"
 #include "ui/registry.h"
@@ -150,6 +151,13 @@ void TEgzamin::SpeedButton1Click() { Close(); }
 void TEgzamin::SpeedButton5Click() {
   if (Options == nullptr) return;
   Options->Show();
+  SetEnabled(false);
+}
+
+// The statistics window likewise, from the summary page.
+void TEgzamin::SpeedButton10Click() {
+  if (Statistics == nullptr) return;
+  Statistics->Show();
   SetEnabled(false);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/timers.h"
 
 class Topcje;
+class TStatystyka;
 
 class TEgzamin : public ui::TForm {
  public:
@@ -25,6 +26,7 @@ class TEgzamin : public ui::TForm {
 
   // The secondary windows, set by the program's main routine once they
   // exist; while one is null, its button opens nothing.
+  TStatystyka* Statistics = nullptr;
   Topcje* Options = nullptr;
   // The splash window, which the first showing of this window frees.
   std::unique_ptr<ui::TForm> Splash;
@@ -202,6 +204,7 @@ class TEgzamin : public ui::TForm {
 
   // The secondary windows.
   void SpeedButton5Click();
+  void SpeedButton10Click();
 
  private:
   // The window's definition (egzamin_layout.cpp), in the order of its

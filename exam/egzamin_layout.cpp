@@ -115,6 +115,7 @@ void TEgzamin::DefineButtonColumn() {
 
   // Its handlers.
   SpeedButton5.OnClick = [this] { SpeedButton5Click(); };
+  SpeedButton10.OnClick = [this] { SpeedButton10Click(); };
   SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
   SpeedButton14.OnClick = [this] { SpeedButton14Click(); };
   SpeedButton9.OnClick = [this] { SpeedButton9Click(); };

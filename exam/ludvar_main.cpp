@@ -8,6 +8,7 @@
 #include "exam/opcje.h"
 #include "exam/settings.h"
 #include "exam/splash.h"
+#include "exam/statystyka.h"
 #include "ui/application.h"
 
 namespace {
@@ -31,8 +32,12 @@ int ProgramMain(HINSTANCE instance) {
 
   TEgzamin* egzamin = application.CreateForm<TEgzamin>();
   egzamin->Splash = std::move(splash);
+  TStatystyka* statistics = application.CreateForm<TStatystyka>();
+  statistics->ExamWindow = egzamin;
+  egzamin->Statistics = statistics;
   Topcje* options = application.CreateForm<Topcje>(*egzamin);
   egzamin->Options = options;
+  statistics->EditLock = &options->CheckBox1;
   return application.Run();
 }
 

@@ -229,6 +229,7 @@ class StatisticsWindowTest : public StatisticsFileTest {
 };
 
 TEST_F(StatisticsWindowTest, WindowAsDefinedAndResized) {
+  ui::WriteFileWhole(FilePath(), "1. Użytkownik Jan przystąpił do egzaminu\r\n2. Druga linia\r\n");
   Open();
   EXPECT_EQ(statystyka->Caption(), "Statystyka");
   EXPECT_EQ(statystyka->Left(), 209);
@@ -383,6 +384,23 @@ TEST_F(StatisticsWindowTest, AFailedSaveKeepsTheListTheButtonAndTheFile) {
   EXPECT_TRUE(statystyka->SpeedButton3.Enabled());
   EXPECT_EQ(statystyka->ListBox1.Items(), ui::TStringList{"2. b"});
   EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(StatisticsWindowTest, TheSummaryPagesButtonOpensItAndEscapeComesBack) {
+  egzamin->Statistics = statystyka.get();
+  TakeExam();
+  ASSERT_TRUE(egzamin->SpeedButton10.Visible());
+  egzamin->SetFocus();
+  test_support::PressAlt(egzamin->Handle(), L's');  // "&Statystyki"
+  ASSERT_TRUE(statystyka->Visible());
+  EXPECT_FALSE(egzamin->Enabled());
+  EXPECT_FALSE(IsWindowEnabled(egzamin->Handle()));
+  ASSERT_EQ(statystyka->ListBox1.Count(), 1);
+  EXPECT_EQ(statystyka->ListBox1.Items()[0].substr(0, 16), "1. Użytkownik Al");
+  EXPECT_TRUE(statystyka->ListBox1.Focused());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(statystyka->Visible());
+  EXPECT_TRUE(egzamin->Enabled());
 }
 
 TEST_F(StatisticsWindowTest, ClosingOrDestroyingEnablesTheExamWindow) {
