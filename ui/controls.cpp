@@ -589,6 +589,14 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (child != nullptr && child != this && child->Notify(header)) return 0;
       break;
     }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType != ODT_MENU) {
+        TWinControl* child = FromHandle(item->hwndItem);
+        if (child != nullptr && child->DrawItem(*item)) return TRUE;
+      }
+      break;
+    }
     case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORBTN: case WM_CTLCOLORLISTBOX:
       if (TWinControl* child = FromHandle(reinterpret_cast<HWND>(lparam))) {
         return reinterpret_cast<LRESULT>(child->ControlColor(reinterpret_cast<HDC>(wparam)));

@@ -247,6 +247,9 @@ class TWinControl : public TControl {
   virtual void Command(WORD) {}
   // A native child reports a notification; true when it was handled.
   virtual bool Notify(NMHDR*) { return false; }
+  // A native child drawn by its owner asks for one of its items to be
+  // drawn; true when it was.
+  virtual bool DrawItem(const DRAWITEMSTRUCT&) { return false; }
   // A native child asks for its colours.
   virtual HBRUSH ControlColor(HDC dc);
 

@@ -333,9 +333,12 @@ void TGroupBox::PaintWindow(HDC dc) {
 
 // ---------------------------------------------------------------- TListBox
 
+// The items live here; the native list holds only their number and draws
+// each from here, so that a list of thousands fills in one message.
 TListBox::TListBox(TWinControl* parent)
     : TWinControl(parent, NativeWindow(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
-                                                 LBS_NOINTEGRALHEIGHT,
+                                                 LBS_NOINTEGRALHEIGHT | LBS_NODATA |
+                                                 LBS_OWNERDRAWFIXED,
                                  WS_EX_CLIENTEDGE)) {
   SetTabStop(true);
   parent_color_ = false;
@@ -344,13 +347,8 @@ TListBox::TListBox(TWinControl* parent)
 }
 
 void TListBox::Reload() {
-  SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
-  for (const std::string& item : items_) {
-    SendMessageW(handle_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
-  }
+  SendMessageW(handle_, LB_SETCOUNT, items_.size(), 0);
   SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(item_index_), 0);
-  SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -362,7 +360,7 @@ void TListBox::SetItems(const TStringList& items) {
 
 void TListBox::AddItem(const std::string& item) {
   items_.push_back(item);
-  SendMessageW(handle_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+  SendMessageW(handle_, LB_ADDSTRING, 0, 0);
 }
 
 void TListBox::DeleteItem(int index) {
@@ -408,6 +406,27 @@ void TListBox::Command(WORD code) {
   if (code != LBN_SELCHANGE) return;
   item_index_ = static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
   Click();
+}
+
+bool TListBox::DrawItem(const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  RECT area = item.rcItem;
+  if (item.itemAction == ODA_FOCUS || item.itemID >= items_.size()) {
+    if (item.itemState & ODS_FOCUS || item.itemAction == ODA_FOCUS) DrawFocusRect(dc, &area);
+    return true;
+  }
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  SetBkColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHT) : ColorToRGB(Color()));
+  SetTextColor(dc, selected                       ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                   : (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
+                                                      : ColorToRGB(Font().color));
+  HGDIOBJ old_font = SelectObject(dc, FontHandle(Font()));
+  const std::wstring text = Widen(items_[item.itemID]);
+  ExtTextOutW(dc, area.left + 2, area.top, ETO_OPAQUE | ETO_CLIPPED, &area, text.c_str(),
+              static_cast<UINT>(text.size()), nullptr);
+  SelectObject(dc, old_font);
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &area);
+  return true;
 }
 
 HBRUSH TListBox::ControlColor(HDC dc) {

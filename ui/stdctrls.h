@@ -179,7 +179,8 @@ class TGroupBox : public TWinControl {
   void PaintWindow(HDC dc) override;
 };
 
-// A list of lines with at most one selected.
+// A list of lines with at most one selected. The lines are kept here and
+// drawn from here; the native list knows only how many there are.
 class TListBox : public TWinControl {
  public:
   explicit TListBox(TWinControl* parent);
@@ -205,6 +206,7 @@ class TListBox : public TWinControl {
 
  protected:
   void Command(WORD code) override;
+  bool DrawItem(const DRAWITEMSTRUCT& item) override;
   HBRUSH ControlColor(HDC dc) override;
 
  private:

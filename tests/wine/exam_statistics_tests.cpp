@@ -314,6 +314,8 @@ TEST_F(StatisticsWindowTest, DeletedLineSavedAndTheNextExamRepeatsANumber) {
   Key(VK_DOWN);
   ASSERT_EQ(statystyka->ListBox1.ItemIndex(), 1);
   Alt(L'u');
+  EXPECT_EQ(SendMessageW(statystyka->ListBox1.Handle(), LB_GETCOUNT, 0, 0), 2)
+      << "the list shows what it holds";
   Alt(L'a');
   EXPECT_EQ(Bytes(), "1. a\r\n3. c\r\n");
   Key(VK_ESCAPE);
