@@ -154,10 +154,10 @@ TEST_F(EditorFilesTest, AnUnfinishedTestIsSavedReopenedContinuedAndFinished) {
 TEST_F(EditorFilesTest, AFileThatCannotBeWrittenChangesNothing) {
   const std::string folder = Folder("editor blocked");
   const std::string path = folder + "\\Zablokowany.tsX";
+  SetFileAttributesW(ui::Widen(path).c_str(), FILE_ATTRIBUTE_NORMAL);
   ui::WriteFileWhole(path, "stare");
-  // The file is written beside its target first: a folder in that place
-  // makes the write fail.
-  CreateDirectoryW(ui::Widen(path + ".tmp").c_str(), nullptr);
+  // A read-only file is never written.
+  SetFileAttributesW(ui::Widen(path).c_str(), FILE_ATTRIBUTE_READONLY);
   Press(edytor->SpeedButton1);
   FillHeader("Niezatwierdzony", "a", "o", 2);
   Alt(L'D');
@@ -196,7 +196,7 @@ TEST_F(EditorFilesTest, AFileThatCannotBeWrittenChangesNothing) {
   // A later cancelled dialog writes nothing, not even under the preset name.
   CancelSaveDialog();
   EXPECT_FALSE(ui::FileExists("Niezatwierdzony"));
-  RemoveDirectoryW(ui::Widen(path + ".tmp").c_str());
+  SetFileAttributesW(ui::Widen(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(EditorFilesTest, FilesThatDoNotOpenAreReportedAsThePlatformReportsThem) {
