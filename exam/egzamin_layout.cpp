@@ -235,16 +235,31 @@ void TEgzamin::DefineQuestionPage() {
   }
   Gauge1.SetProgress(100);
   Gauge4.SetProgress(100);
-  PlaceText(Label18, 6, 60, "Czas :" + std::string(15, ' ') + ":");
-  for (controls::TOdometer* counter : {&minuty, &sekundy}) {
-    counter->SetAnimationType(controls::TAnimationType::atNone);
-    counter->SetDigitCount(2);
+  struct Counter {
+    controls::TOdometer& odometer;
+    int left;
+    const char* hint;
+  } counters[] = {
+      {minuty, 425, "Ilość minut pozostałych do końca egzaminu"},
+      {sekundy, 464, "Ilość sekund pozostałych do końca egzaminu"},
+  };
+  for (Counter& c : counters) {
+    c.odometer.SetBounds(c.left, 60, 0, 0);
+    c.odometer.SetAnimationType(controls::TAnimationType::atNone);
+    c.odometer.SetFrameInterval(10);
+    c.odometer.SetBaseType(controls::TBaseType::btDecimal);
+    c.odometer.SetDigitCount(2);
+    c.odometer.SetIncTopToBottom(false);
+    c.odometer.SetValue(0);
+    c.odometer.SetHint(c.hint);
   }
-  const int counters_left = 6 + ui::MeasureText(Font(), "Czas : ").cx;
-  minuty.SetBounds(counters_left, 56, 0, 0);
-  sekundy.SetBounds(6 + ui::MeasureText(Font(), Label18.Caption()).cx + 2, 56, 0, 0);
-  minuty.SetHint("Ilość minut pozostałych do końca egzaminu");
-  sekundy.SetHint("Ilość sekund pozostałych do końca egzaminu");
+  // "Czas :", the blanks and ":" frame the counters: the colon stands in the
+  // gap between them, the minutes in the blanks before it.
+  const std::string time_caption = "Czas :" + std::string(15, ' ') + ":";
+  const int before_colon = ui::MeasureText(Font(), time_caption.substr(0, time_caption.size() - 1)).cx;
+  const int colon = ui::MeasureText(Font(), ":").cx;
+  const int gap_middle = (minuty.Left() + minuty.Width() + sekundy.Left()) / 2;
+  PlaceText(Label18, gap_middle - before_colon - colon / 2, 63, time_caption);
 
   // The hidden buffers, labels and Enter targets, below the visible part.
   for (ui::TMemo* memo : {&Memo1, &Memo2}) {
