@@ -244,7 +244,35 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
 bool TControl::Accelerate(char) { return false; }
 
 bool TControl::ReachedBy(char letter) const {
-  return letter != 0 && AcceleratorOf(caption_) == letter && Showing() && EnabledInFact();
+  return letter != 0 && AcceleratorOf(caption_) == letter && Showing() && EnabledInFact() &&
+         Uncovered();
+}
+
+bool TControl::Uncovered() const {
+  // Windowed siblings lie above every graphic one and above the windowed
+  // ones made or brought forward before them. Going up from the control,
+  // the part of it that its parents let show is hidden whole by such a
+  // sibling (a page over the page it lies on), or it is not.
+  RECT area = BoundsRect();  // in the parent's client coordinates
+  for (const TControl* c = this; c->parent_ != nullptr; c = c->parent_) {
+    const std::vector<TControl*>& siblings = c->parent_->controls_;
+    const auto at = std::find(siblings.begin(), siblings.end(), c);
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+      const TControl* other = *it;
+      if (other == c || !other->IsWindowed() || !other->visible_) continue;
+      if (c->IsWindowed() && it < at) continue;  // below it
+      const RECT theirs = other->BoundsRect();
+      RECT both;
+      if (IntersectRect(&both, &area, &theirs) && EqualRect(&both, &area)) return false;
+    }
+    const TWinControl* parent = c->parent_;
+    if (parent->parent_ == nullptr) break;  // the form's own client area
+    const RECT client{0, 0, parent->width_, parent->height_};
+    const RECT whole = area;
+    if (!IntersectRect(&area, &whole, &client)) return false;
+    OffsetRect(&area, parent->left_, parent->top_);
+  }
+  return true;
 }
 
 // ------------------------------------------------------------- TWinControl

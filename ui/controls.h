@@ -137,8 +137,11 @@ class TControl {
   // Alt and the underlined letter of the caption: true when the control acted.
   virtual bool Accelerate(char letter);
   // Whether Alt and the letter reach this control: its caption underlines
-  // the letter, and it is shown and enabled, and so are its parents.
+  // the letter, and it is shown and enabled, and so are its parents, and it
+  // is uncovered: an accelerator acts only on what a user can see.
   bool ReachedBy(char letter) const;
+  // No shown window above it (or above one of its parents) covers it whole.
+  bool Uncovered() const;
 
   // Graphic controls paint into their parent's device context, with the
   // origin moved to their top-left corner and clipped to their bounds.

@@ -392,6 +392,16 @@ TEST_F(ControlsTest, AltAcceleratorsActOnlyOnShownEnabledControls) {
   EXPECT_TRUE(answer.Checked()) << "a radio's letter checks it";
   EXPECT_TRUE(answer.Focused()) << "and focuses it";
   EXPECT_EQ(answers, 1);
+  // A page shown over the radio's page hides it: its letter reaches it no more.
+  answer.SetChecked(false);
+  TPanel cover(form.get());
+  cover.SetBounds(100, 0, 300, 300);
+  TApplication::Get().ProcessMessages();
+  alt(L'a');
+  EXPECT_FALSE(answer.Checked()) << "covered";
+  cover.SetBounds(100, 100, 300, 200);
+  alt(L'a');
+  EXPECT_TRUE(answer.Checked()) << "uncovered again";
   EXPECT_EQ(AcceleratorOf("Abo&ut"), 'U');
   EXPECT_EQ(AcceleratorOf("Oceny"), 0);
   EXPECT_EQ(AcceleratorOf("A && B"), 0);
