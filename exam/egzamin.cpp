@@ -131,6 +131,8 @@ void TEgzamin::SpeedButton14Click() {
   // Nothing of the abandoned exam goes on: no question, no summary, no line.
   Timer1.SetEnabled(false);
   Czas.SetEnabled(false);
+  exam_running_ = false;
+  deferred_ticks_ = 0;
   Next.SetEnabled(false);
   Dalej.SetEnabled(false);
   Offer({&SpeedButton9, &SpeedButton6, &SpeedButton12, &SpeedButton14}, false);
@@ -235,6 +237,8 @@ void TEgzamin::SpeedButton3Click() {
   }
   minuty.SetValue(static_cast<std::uint32_t>(SETime.Value()));
   sekundy.SetValue(0);
+  exam_running_ = true;
+  deferred_ticks_ = 0;
   Czas.SetEnabled(true);
   NextQuestion = 2;
 
@@ -287,6 +291,8 @@ void TEgzamin::OfferOwnAnswer() {
   SamEdit.SetText("");
   RBSam.SetChecked(false);
   RBTest.SetChecked(false);
+  RBSam.SetEnabled(true);
+  RBTest.SetEnabled(true);
   RBSam.SetFocus();
   LabelAdd.SetCaption(OwnAnswerBonus);
   SpeedButton6.SetEnabled(false);
@@ -316,6 +322,28 @@ void TEgzamin::SpeedButton8Click() {
 }
 
 void TEgzamin::CzasTimer() {
+  if (judging_) {
+    ++deferred_ticks_;
+    return;
+  }
+  CountDown();
+}
+
+void TEgzamin::Judge(const std::function<void()>& judgement) {
+  judging_ = true;
+  try {
+    judgement();
+  } catch (...) {
+    judging_ = false;
+    throw;
+  }
+  judging_ = false;
+  for (; deferred_ticks_ > 0 && exam_running_; --deferred_ticks_) CountDown();
+  deferred_ticks_ = 0;
+}
+
+void TEgzamin::CountDown() {
+  if (!exam_running_) return;
   std::uint32_t minutes = minuty.Value();
   std::uint32_t seconds = sekundy.Value();
   if (seconds == 0) {
@@ -333,6 +361,22 @@ void TEgzamin::CzasTimer() {
 }
 
 void TEgzamin::EndExam() {
+  // An exam ends once. The countdown goes off first, before anything of the
+  // end can show a box (a statistics file that cannot be written): a box's
+  // message loop runs the timers, and a tick must not end the exam again.
+  if (!exam_running_) return;
+  exam_running_ = false;
+  Czas.SetEnabled(false);
+  deferred_ticks_ = 0;
+  // Nothing on the summary page reaches the questions: their controls are
+  // switched off, and so is the keyboard focus that one of them may hold.
+  EnableAnswers(false);
+  for (ui::TWinControl* control : {static_cast<ui::TWinControl*>(&RBSam),
+                                   static_cast<ui::TWinControl*>(&RBTest),
+                                   static_cast<ui::TWinControl*>(&SamEdit)}) {
+    control->SetEnabled(false);
+  }
+  Offer({&SpeedButton7, &SpeedButton8, &SpeedButton13}, false);
   SpeedButton2.SetEnabled(false);
   Offer({&SpeedButton3, &SpeedButton5, &SpeedButton6, &SpeedButton12, &SpeedButton14}, false);
   SpeedButton4.SetTop(6);
@@ -358,7 +402,6 @@ void TEgzamin::EndExam() {
   });
   Panel4.SetAlign(ui::TAlign::alClient);
   Panel4.Show();
-  Czas.SetEnabled(false);
 }
 
 void TEgzamin::AppendStatisticsLine(long long whole_percentage) {
@@ -395,23 +438,25 @@ void TEgzamin::ShowFeedback(exam::AnswerForm form, bool right) {
 
 void TEgzamin::SpeedButton6Click() {
   if (!SpeedButton6.Enabled()) return;
-  const bool right = exam::TestAnswerMatches(LabelPrawda.Caption(), LabelOdp.Caption());
-  ShowFeedback(exam::AnswerForm::kTest, right);
-  // Points that are not a whole number are reported; the exam goes on
-  // without them.
-  ui::TApplication::Get().Guard([&] {
-    const exam::ScoreTotals totals = exam::ScoreAnswer(
-        exam::AnswerForm::kTest, right, ZdobytoPkt.Caption(), StraconoPkt.Caption(),
-        Zdobyto.Caption(), "");
-    ZdobytoPkt.SetCaption(ui::IntToStr(totals.won));
-    StraconoPkt.SetCaption(ui::IntToStr(totals.lost));
-    ZdobytoBar.SetProgress(static_cast<int>(std::min<long long>(totals.won, INT_MAX)));
-    StraconoBar.SetProgress(static_cast<int>(std::min<long long>(totals.lost, INT_MAX)));
+  Judge([this] {
+    const bool right = exam::TestAnswerMatches(LabelPrawda.Caption(), LabelOdp.Caption());
+    ShowFeedback(exam::AnswerForm::kTest, right);
+    // Points that are not a whole number are reported; the exam goes on
+    // without them.
+    ui::TApplication::Get().Guard([&] {
+      const exam::ScoreTotals totals = exam::ScoreAnswer(
+          exam::AnswerForm::kTest, right, ZdobytoPkt.Caption(), StraconoPkt.Caption(),
+          Zdobyto.Caption(), "");
+      ZdobytoPkt.SetCaption(ui::IntToStr(totals.won));
+      StraconoPkt.SetCaption(ui::IntToStr(totals.lost));
+      ZdobytoBar.SetProgress(static_cast<int>(std::min<long long>(totals.won, INT_MAX)));
+      StraconoBar.SetProgress(static_cast<int>(std::min<long long>(totals.lost, INT_MAX)));
+    });
+    EnableAnswers(false);
+    SpeedButton8.SetEnabled(true);
+    Next.SetEnabled(true);
+    Next.SetFocus();
   });
-  EnableAnswers(false);
-  SpeedButton8.SetEnabled(true);
-  Next.SetEnabled(true);
-  Next.SetFocus();
 }
 
 void TEgzamin::RBSamClick() { SpeedButton7.SetEnabled(true); }
@@ -440,6 +485,10 @@ void TEgzamin::SpeedButton12Click() { JudgeOwnAnswer(); }
 void TEgzamin::JudgeOwnAnswer() {
   // The answer is judged once: the edit and its OK are switched off after.
   if (!SamEdit.Enabled()) return;
+  Judge([this] { JudgeOwnAnswerNow(); });
+}
+
+void TEgzamin::JudgeOwnAnswerNow() {
   const bool right = exam::OwnAnswerMatches(LabelFullOdp.Caption(), SamEdit.Text());
   ShowFeedback(exam::AnswerForm::kOwn, right);
   SamEdit.SetEnabled(false);

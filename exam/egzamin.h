@@ -3,6 +3,7 @@
 // buttons on the left.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -222,8 +223,15 @@ class TEgzamin : public ui::TForm {
   void ShowQuestion(int n);
   void OfferOwnAnswer();
   void EndExam();
+  // One second of the countdown; at 0:00 it ends the exam.
+  void CountDown();
+  // Runs a judgement with the countdown held back: a tick that comes while
+  // the judgement shows a box (whose message loop runs the timers) waits
+  // until the judgement is over, and then runs.
+  void Judge(const std::function<void()>& judgement);
   void AppendStatisticsLine(long long whole_percentage);
   void JudgeOwnAnswer();
+  void JudgeOwnAnswerNow();
   void ShowFeedback(exam::AnswerForm form, bool right);
   void EnableAnswers(bool enabled);
   void UncheckAnswers();
@@ -232,6 +240,10 @@ class TEgzamin : public ui::TForm {
   // "Path" was missing or stale when the window was made: the test-file
   // type is registered when it is shown.
   bool registration_due_ = false;
+  // From Start until the end of the exam or Powrót: the end runs once.
+  bool exam_running_ = false;
+  bool judging_ = false;
+  int deferred_ticks_ = 0;
   int NextQuestion = 0;
   bool OwnAnswerAllowed = false;
   std::string OwnAnswerBonus;

@@ -37,7 +37,8 @@ struct Question {
 // format so that it validates here.
 std::string WriteTest(const std::string& name, const std::vector<Question>& questions,
                       const std::string& count = "", const std::string& maximum = "") {
-  int max_points = 0, own_answers = 0;
+  long long max_points = 0;
+  int own_answers = 0;
   exam::Lines lines = {"Test sprawdzający działanie okna egzaminu z polskimi literami: żółć.",
                        "\"Próbny test\"", "Zespół", ui::CurrentShortDate(),
                        count.empty() ? std::to_string(questions.size()) : count};
@@ -59,7 +60,7 @@ std::string WriteTest(const std::string& name, const std::vector<Question>& ques
 }
 
 class ExamWindowTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     egzamin = std::make_unique<TEgzamin>();
     // The window alone: start-up's part in its first showing is tested
@@ -407,6 +408,163 @@ TEST_F(ExamWindowTest, ARunningExamCostsLittleProcessorTime) {
   const double share = 100.0 * busy_ms / (GetTickCount() - start);
   std::printf("processor time while an exam runs: %.2f %% of one core\n", share);
   EXPECT_LT(share, 5.0);
+}
+
+TEST_F(ExamWindowTest, TheEndRunsOnceWhileItsErrorBoxIsOpenAndTheCountdownTicks) {
+  exam::SystemDirectory = kOutput + "\\brak folderu";
+  StartExam(WriteTest("koniec_raz.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  // The real countdown, fast: two ticks to the end, then the error box of
+  // the statistics file held open long enough for many more.
+  egzamin->minuty.SetValue(0);
+  egzamin->sekundy.SetValue(2);
+  egzamin->Czas.SetInterval(20);
+  const std::vector<test_support::CapturedBox> boxes = test_support::CaptureMessageBoxes(
+      [&] {
+        test_support::PumpUntil([&] { return egzamin->Panel4.Visible(); }, 10000);
+        test_support::PumpMessages(300);
+      },
+      /*hold_ms=*/2000);
+  ASSERT_EQ(boxes.size(), 1u) << "one end, one box";
+  EXPECT_EQ(boxes[0].text,
+            ui::Widen("Cannot create file " + kOutput + "\\brak folderu\\MSStr32.dll."));
+  EXPECT_TRUE(egzamin->Panel4.Visible());
+  EXPECT_FALSE(egzamin->Czas.Enabled());
+  EXPECT_EQ(egzamin->minuty.Value(), 0u) << "no tick ran under the box";
+  EXPECT_EQ(egzamin->sekundy.Value(), 0u);
+  EXPECT_EQ(egzamin->RxLabel6.Caption(), "Egzamin trwał 9 minut i 60 sekund");
+}
+
+TEST_F(ExamWindowTest, ATimeOutUnderThePointsErrorBoxEndsTheExamAfterTheJudgement) {
+  StartExam(WriteTest("punkty_czas.ts2", {{"Pytanie", "a", "dwa", "NIE"},
+                                          {"Drugie", "a", "1", "NIE"}}));
+  Alt(L'a');
+  egzamin->minuty.SetValue(0);
+  egzamin->sekundy.SetValue(1);
+  egzamin->Czas.SetInterval(20);
+  // Enter on the radio judges; the box about the points stays open while
+  // the countdown reaches 0:00.
+  const std::vector<test_support::CapturedBox> boxes =
+      test_support::CaptureMessageBoxes([&] { Key(VK_RETURN); }, /*hold_ms=*/500);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, L"'dwa' is not a valid integer value.");
+  test_support::PumpMessages(100);
+  ASSERT_TRUE(egzamin->Panel4.Visible()) << "the time ran out: the summary shows";
+  EXPECT_FALSE(egzamin->Czas.Enabled());
+  EXPECT_FALSE(egzamin->Next.Enabled());
+  EXPECT_EQ(egzamin->RxLabel6.Caption(), "Egzamin trwał 9 minut i 60 sekund");
+  const std::string shown = egzamin->NrPyt.Caption();
+  Key(VK_RETURN);
+  Key(VK_RETURN);
+  EXPECT_EQ(egzamin->NrPyt.Caption(), shown) << "no question follows the end";
+  EXPECT_TRUE(egzamin->SpeedButton9.Visible());
+  EXPECT_EQ(exam::SplitLines(ui::ReadFileBytes(StatisticsPath())).size(), 1u);
+}
+
+TEST_F(ExamWindowTest, NothingOnTheSummaryPageReachesTheQuestions) {
+  struct Case {
+    const char* state;  // where the question stood when the exam ended
+    std::vector<Question> questions;
+    void (*before_the_end)(ExamWindowTest&);
+    bool by_the_countdown;
+  } cases[] = {
+      {"a letter chosen", {{"Pytanie", "a", "1", "NIE"}},
+       [](ExamWindowTest& t) { t.Alt(L'b'); }, true},
+      {"an own answer typed", {{"Pytanie", "a", "1", "TAK\x82 +2"}},
+       [](ExamWindowTest& t) {
+         t.Alt(L's');
+         t.Key(VK_RETURN);
+         t.egzamin->SamEdit.SetText("Wisła");
+       },
+       true},
+      {"the last answer confirmed", {{"Pytanie", "a", "1", "NIE"}},
+       [](ExamWindowTest& t) {
+         t.Alt(L'a');
+         t.Key(VK_RETURN);
+         t.Key(VK_RETURN);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    StartExam(WriteTest("podsumowanie.ts2", c.questions));
+    c.before_the_end(*this);
+    if (c.by_the_countdown) {
+      egzamin->minuty.SetValue(0);
+      egzamin->sekundy.SetValue(1);
+      egzamin->CzasTimer();
+    }
+    ASSERT_TRUE(egzamin->Panel4.Visible());
+    const auto snapshot = [&] {
+      std::string state;
+      const ui::TButtonControl* choices[] = {&egzamin->A,     &egzamin->B,    &egzamin->C,
+                                             &egzamin->D,     &egzamin->E,    &egzamin->RBSam,
+                                             &egzamin->RBTest};
+      for (const ui::TButtonControl* b : choices) state += b->Checked() ? '1' : '0';
+      const ui::TControl* parts[] = {&egzamin->ODPPanel, &egzamin->SAMPanel,
+                                     &egzamin->SpeedButton6, &egzamin->SpeedButton8,
+                                     &egzamin->SpeedButton12};
+      for (const ui::TControl* p : parts) {
+        state += p->Visible() ? 'v' : '-';
+        state += p->Enabled() ? 'e' : '-';
+      }
+      return state + " " + egzamin->NrPyt.Caption() + " " + egzamin->ZdobytoPkt.Caption() + " " +
+             egzamin->StraconoPkt.Caption() + " " + std::to_string(egzamin->SpeedButton9.Top());
+    };
+    const std::string before = snapshot();
+    const test_support::CapturedBox box = test_support::CaptureMessageBox([&] {
+      for (wchar_t letter : std::wstring(L"abcdtk")) {
+        Alt(letter);
+        Key(VK_RETURN);
+      }
+    }, IDOK, 3000);
+    EXPECT_FALSE(box.seen) << ui::Narrow(box.text);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(egzamin->Panel4.Visible());
+    egzamin->SpeedButton9Click();
+  }
+}
+
+TEST_F(ExamWindowTest, TotalsBeyondThe32BitRangeShowInTheSummaryAndTheCountdownStops) {
+  StartExam(WriteTest("duzo.ts2", {{"Pierwsze", "a", "2000000000", "NIE"},
+                                   {"Drugie", "a", "2000000000", "NIE"}},
+                      "", "2000000000"));
+  for (int question = 0; question < 2; ++question) {
+    Alt(L'a');
+    Key(VK_RETURN);
+    Key(VK_RETURN);
+  }
+  ASSERT_TRUE(egzamin->Panel4.Visible());
+  EXPECT_FALSE(egzamin->Czas.Enabled());
+  EXPECT_EQ(egzamin->RxLabel7.Caption(),
+            "Do zdobycia było 2000000000, z czego zdobyto 4000000000 a stracono 0");
+  EXPECT_EQ(egzamin->RxLabel8.Caption(), "Zdobyłeś 200% całości punktów.");
+  EXPECT_EQ(egzamin->RxLabel10.Caption(), "celujący");
+  const exam::Lines stats = exam::SplitLines(ui::ReadFileBytes(StatisticsPath()));
+  ASSERT_EQ(stats.size(), 1u);
+  EXPECT_NE(stats[0].find("Zdobyto 4000000000pkt. (200%)"), std::string::npos) << stats[0];
+}
+
+TEST_F(ExamWindowTest, TimeCountersStandInTheStatisticsBoxWithTheColonBetweenThem) {
+  struct Case {
+    const controls::TOdometer& counter;
+    int left;
+  } cases[] = {{egzamin->minuty, 425}, {egzamin->sekundy, 464}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.counter.Parent(), &egzamin->GroupBox3);
+    EXPECT_EQ(c.counter.Left(), c.left);
+    EXPECT_EQ(c.counter.Top(), 60);
+    EXPECT_EQ(c.counter.FrameInterval(), 10);
+    EXPECT_EQ(c.counter.DigitCount(), 2);
+  }
+  // The colon of "Czas :" and its blanks stands between the two counters.
+  const std::string& caption = egzamin->Label18.Caption();
+  const int colon = egzamin->Label18.Left() +
+                    ui::MeasureText(egzamin->Label18.Font(), caption.substr(0, caption.size() - 1)).cx;
+  EXPECT_GE(colon, egzamin->minuty.Left() + egzamin->minuty.Width());
+  EXPECT_LE(colon + ui::MeasureText(egzamin->Label18.Font(), ":").cx, egzamin->sekundy.Left());
+  EXPECT_LE(egzamin->Label18.Left() + ui::MeasureText(egzamin->Label18.Font(), "Czas :").cx,
+            egzamin->minuty.Left())
+      << "the minutes stand in the blanks";
 }
 
 TEST_F(ExamWindowTest, ExamTimeStaysWithinFiveToSixty) {

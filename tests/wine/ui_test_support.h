@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ui/application.h"
 
@@ -148,6 +149,38 @@ inline CapturedBox CaptureMessageBox(const std::function<void()>& action, int bu
       },
       timeout_ms);
   return box;
+}
+
+// Runs action on this thread; a watcher keeps each dialog-class window
+// (a message box) that appears meanwhile open for hold_ms, as a user reading
+// it would, then closes it with OK, and reports every one in order.
+inline std::vector<CapturedBox> CaptureMessageBoxes(const std::function<void()>& action,
+                                                    DWORD hold_ms) {
+  std::vector<CapturedBox> boxes;
+  std::atomic<bool> done{false};
+  std::thread watcher([&] {
+    while (!done) {
+      HWND dialog = FindProcessDialog();
+      if (dialog == nullptr) {
+        Sleep(10);
+        continue;
+      }
+      CapturedBox box;
+      box.seen = true;
+      wchar_t caption[256] = L"";
+      GetWindowTextW(dialog, caption, 256);
+      box.caption = caption;
+      EnumChildWindows(dialog, detail::LongestStatic, reinterpret_cast<LPARAM>(&box.text));
+      boxes.push_back(box);
+      Sleep(hold_ms);
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      while (IsWindow(dialog) && IsWindowVisible(dialog)) Sleep(10);
+    }
+  });
+  action();
+  done = true;
+  watcher.join();
+  return boxes;
 }
 
 // A click of the left mouse button on the up or the down arrow of a spin
