@@ -1,6 +1,6 @@
-// Driving the platform's dialogs for real from a second thread: finding the
-// dialogs of this process, reading their controls, typing a file name and
-// pressing their buttons while the test's thread runs the dialog.
+// Driving the platform's dialogs for real from a second thread: reading
+// their controls, typing a file name and pressing their buttons while the
+// test's thread runs the dialog (the search for them is in ui_test_support.h).
 #pragma once
 
 #include <windows.h>
@@ -18,44 +18,6 @@
 #include "ui/text.h"
 
 namespace test_support {
-
-namespace detail {
-
-inline BOOL CALLBACK CollectDialog(HWND window, LPARAM lparam) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  wchar_t class_name[16] = L"";
-  GetClassNameW(window, class_name, 16);
-  if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
-      wcscmp(class_name, L"#32770") == 0) {
-    reinterpret_cast<std::vector<HWND>*>(lparam)->push_back(window);
-  }
-  return TRUE;
-}
-
-}  // namespace detail
-
-// The visible dialog-class windows of this process.
-inline std::vector<HWND> ProcessDialogs() {
-  std::vector<HWND> found;
-  EnumWindows(detail::CollectDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
-inline std::wstring WindowText(HWND window) {
-  wchar_t text[1024] = L"";
-  GetWindowTextW(window, text, 1024);
-  return text;
-}
-
-inline HWND WaitFor(const std::function<HWND()>& find, DWORD ms = 5000) {
-  const DWORD start = GetTickCount();
-  do {
-    if (HWND window = find()) return window;
-    Sleep(20);
-  } while (GetTickCount() - start < ms);
-  return nullptr;
-}
 
 // The file dialog, told by its title.
 inline HWND WaitForFileDialog(const std::string& title) {
@@ -120,12 +82,6 @@ inline std::vector<std::wstring> FilterEntries(HWND dialog) {
 
 inline int SelectedFilter(HWND dialog) {
   return static_cast<int>(SendMessageW(GetDlgItem(dialog, cmb1), CB_GETCURSEL, 0, 0));
-}
-
-inline std::wstring BoxMessage(HWND box) {
-  std::wstring text;
-  EnumChildWindows(box, detail::LongestStatic, reinterpret_cast<LPARAM>(&text));
-  return text;
 }
 
 // Runs action on this thread and script on a driver thread. Whatever the

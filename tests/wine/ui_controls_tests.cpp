@@ -410,26 +410,13 @@ TEST_F(ControlsTest, AltAcceleratorsActOnlyOnShownEnabledControls) {
 
 // The form's tooltip window, when it shows, and the text it shows.
 std::wstring ShownTip(const TForm& form) {
-  struct Search {
-    HWND owner;
-    HWND tip;
-    static BOOL CALLBACK Visit(HWND window, LPARAM lparam) {
-      auto* s = reinterpret_cast<Search*>(lparam);
-      wchar_t class_name[32] = L"";
-      GetClassNameW(window, class_name, 32);
-      if (GetWindow(window, GW_OWNER) == s->owner && IsWindowVisible(window) &&
-          _wcsicmp(class_name, TOOLTIPS_CLASSW) == 0) {
-        s->tip = window;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  } search{form.Handle(), nullptr};
-  EnumWindows(&Search::Visit, reinterpret_cast<LPARAM>(&search));
-  if (search.tip == nullptr) return std::wstring();
-  wchar_t text[256] = L"";
-  GetWindowTextW(search.tip, text, 256);
-  return text[0] != 0 ? std::wstring(text) : std::wstring(L"?");
+  HWND tip = test_support::FindProcessWindow(GetCurrentProcessId(), [&](HWND window) {
+    return GetWindow(window, GW_OWNER) == form.Handle() &&
+           _wcsicmp(test_support::WindowClass(window).c_str(), TOOLTIPS_CLASSW) == 0;
+  });
+  if (tip == nullptr) return std::wstring();
+  const std::wstring text = test_support::WindowText(tip);
+  return !text.empty() ? text : std::wstring(L"?");
 }
 
 TEST_F(ControlsTest, TooltipsShowTheHintsOfDisabledControlsButNotOfOnesWithHintsOff) {

@@ -1,6 +1,6 @@
-// Helpers shared by the Windows tests: finding the windows a process shows,
-// watching for the modal boxes that a handler opens, and pumping messages
-// for a bounded time.
+// Helpers shared by the Windows tests: finding the windows of a process,
+// watching for the dialogs and modal boxes that a handler opens, and
+// pumping messages for a bounded time.
 #pragma once
 
 #include <windows.h>
@@ -22,83 +22,83 @@ struct CapturedBox {
   std::wstring text;  // the longest static text: the message itself
 };
 
-namespace detail {
-
-inline BOOL CALLBACK LongestStatic(HWND child, LPARAM lparam) {
-  auto* text = reinterpret_cast<std::wstring*>(lparam);
-  wchar_t class_name[16] = L"";
-  GetClassNameW(child, class_name, 16);
-  if (_wcsicmp(class_name, L"Static") == 0) {
-    wchar_t buffer[1024] = L"";
-    GetWindowTextW(child, buffer, 1024);
-    if (wcslen(buffer) > text->size()) *text = buffer;
-  }
-  return TRUE;
+inline std::wstring WindowText(HWND window) {
+  wchar_t text[1024] = L"";
+  GetWindowTextW(window, text, 1024);
+  return text;
 }
 
-struct WindowSearch {
-  DWORD process;
-  const wchar_t* class_name;
-  const wchar_t* caption;
-  HWND found;
-};
-
-inline BOOL CALLBACK FindShownWindow(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<WindowSearch*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t text[256] = L"";
-  if (search->class_name != nullptr) {
-    GetClassNameW(window, text, 256);
-  } else {
-    GetWindowTextW(window, text, 256);
-  }
-  const wchar_t* wanted = search->class_name != nullptr ? search->class_name : search->caption;
-  if ((search->process == 0 || owner == search->process) && IsWindowVisible(window) &&
-      wcscmp(text, wanted) == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+inline std::wstring WindowClass(HWND window) {
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  return name;
 }
 
-}  // namespace detail
+// The shown top-level windows of a process (0: of any process) that pass
+// the test, topmost first.
+inline std::vector<HWND> ProcessWindows(DWORD process,
+                                        const std::function<bool(HWND)>& matches) {
+  struct Search {
+    DWORD process;
+    const std::function<bool(HWND)>* matches;
+    std::vector<HWND> found;
+    static BOOL CALLBACK Visit(HWND window, LPARAM lparam) {
+      auto* search = reinterpret_cast<Search*>(lparam);
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if ((search->process == 0 || owner == search->process) && IsWindowVisible(window) &&
+          (*search->matches)(window)) {
+        search->found.push_back(window);
+      }
+      return TRUE;
+    }
+  } search{process, &matches, {}};
+  EnumWindows(&Search::Visit, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The first such window, or null.
+inline HWND FindProcessWindow(DWORD process, const std::function<bool(HWND)>& matches) {
+  const std::vector<HWND> found = ProcessWindows(process, matches);
+  return found.empty() ? nullptr : found.front();
+}
+
+inline bool IsDialog(HWND window) { return WindowClass(window) == L"#32770"; }
+
+// The dialog-class windows (dialogs and message boxes) of this process.
+inline std::vector<HWND> ProcessDialogs() {
+  return ProcessWindows(GetCurrentProcessId(), IsDialog);
+}
+
+// The first of them, or null.
+inline HWND FindProcessDialog() {
+  return FindProcessWindow(GetCurrentProcessId(), IsDialog);
+}
+
+// Asks find for a window every 20 ms until it gives one or ms milliseconds
+// pass; null then.
+inline HWND WaitFor(const std::function<HWND()>& find, DWORD ms = 5000) {
+  const DWORD start = GetTickCount();
+  do {
+    if (HWND window = find()) return window;
+    Sleep(20);
+  } while (GetTickCount() - start < ms);
+  return nullptr;
+}
 
 // The first shown top-level window of a process (0: of any) with the given
 // class or, when the class is null, the given caption; null when none shows
 // within ms.
 inline HWND WaitForProcessWindow(DWORD process, const wchar_t* class_name,
                                  const wchar_t* caption, DWORD ms) {
-  detail::WindowSearch search{process, class_name, caption, nullptr};
-  const DWORD start = GetTickCount();
-  for (;;) {
-    EnumWindows(detail::FindShownWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr || GetTickCount() - start >= ms) return search.found;
-    Sleep(50);
-  }
-}
-
-// The file name field of a file dialog: an edit inside its name combo box.
-inline HWND FindFileNameEdit(HWND dialog) {
-  struct Found {
-    static BOOL CALLBACK Visit(HWND child, LPARAM lparam) {
-      wchar_t class_name[16] = L"";
-      GetClassNameW(child, class_name, 16);
-      if (GetDlgCtrlID(child) == cmb13 && _wcsicmp(class_name, L"Edit") == 0) {
-        *reinterpret_cast<HWND*>(lparam) = child;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  };
-  HWND edit = nullptr;
-  EnumChildWindows(dialog, Found::Visit, reinterpret_cast<LPARAM>(&edit));
-  return edit;
-}
-
-// The first visible dialog-class window of this process, or null.
-inline HWND FindProcessDialog() {
-  return WaitForProcessWindow(GetCurrentProcessId(), L"#32770", nullptr, 0);
+  return WaitFor(
+      [&] {
+        return FindProcessWindow(process, [&](HWND window) {
+          return class_name != nullptr ? WindowClass(window) == class_name
+                                       : WindowText(window) == caption;
+        });
+      },
+      ms);
 }
 
 // A shown top-level window of another process with the given caption,
@@ -107,9 +107,10 @@ inline HWND WaitForProcessWindow(DWORD process, const std::wstring& caption, DWO
   return WaitForProcessWindow(process, nullptr, caption.c_str(), ms);
 }
 
-// Runs action on this thread while a second thread waits up to timeout_ms
-// for a dialog-class window of this process and hands it to handle; false
-// when none appeared.
+// The dialog watcher: runs action on this thread (where the dialog runs
+// modal) while a second thread waits up to timeout_ms for the first dialog
+// of this process and hands it to handle, which closes it. True when a
+// dialog appeared.
 inline bool WithDialog(const std::function<void()>& action,
                        const std::function<void(HWND)>& handle, DWORD timeout_ms = 10000) {
   std::atomic<bool> done{false};
@@ -131,23 +132,37 @@ inline bool WithDialog(const std::function<void()>& action,
   return seen;
 }
 
-// Runs action on this thread; a watcher closes the first dialog-class window
-// (a message box) that appears within timeout_ms with the given button and
-// reports its caption and text.
+// The longest static text of a dialog: a message box's message.
+inline std::wstring BoxMessage(HWND box) {
+  struct Longest {
+    static BOOL CALLBACK Visit(HWND child, LPARAM lparam) {
+      auto* text = reinterpret_cast<std::wstring*>(lparam);
+      if (_wcsicmp(WindowClass(child).c_str(), L"Static") == 0) {
+        const std::wstring shown = WindowText(child);
+        if (shown.size() > text->size()) *text = shown;
+      }
+      return TRUE;
+    }
+  };
+  std::wstring text;
+  EnumChildWindows(box, &Longest::Visit, reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+// Runs action on this thread; the watcher closes the first dialog-class
+// window (a message box) that appears within timeout_ms with the given
+// button and reports its caption and text.
 inline CapturedBox CaptureMessageBox(const std::function<void()>& action, int button = IDOK,
                                      DWORD timeout_ms = 5000) {
   CapturedBox box;
-  WithDialog(
-      action,
-      [&](HWND dialog) {
-        wchar_t caption[256] = L"";
-        GetWindowTextW(dialog, caption, 256);
-        box.caption = caption;
-        EnumChildWindows(dialog, detail::LongestStatic, reinterpret_cast<LPARAM>(&box.text));
-        box.seen = true;
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-      },
-      timeout_ms);
+  WithDialog(action,
+             [&](HWND dialog) {
+               box.caption = WindowText(dialog);
+               box.text = BoxMessage(dialog);
+               box.seen = true;
+               PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+             },
+             timeout_ms);
   return box;
 }
 
@@ -167,10 +182,8 @@ inline std::vector<CapturedBox> CaptureMessageBoxes(const std::function<void()>&
       }
       CapturedBox box;
       box.seen = true;
-      wchar_t caption[256] = L"";
-      GetWindowTextW(dialog, caption, 256);
-      box.caption = caption;
-      EnumChildWindows(dialog, detail::LongestStatic, reinterpret_cast<LPARAM>(&box.text));
+      box.caption = WindowText(dialog);
+      box.text = BoxMessage(dialog);
       boxes.push_back(box);
       Sleep(hold_ms);
       PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -181,6 +194,22 @@ inline std::vector<CapturedBox> CaptureMessageBoxes(const std::function<void()>&
   done = true;
   watcher.join();
   return boxes;
+}
+
+// The file name field of a file dialog: an edit inside its name combo box.
+inline HWND FindFileNameEdit(HWND dialog) {
+  struct Found {
+    static BOOL CALLBACK Visit(HWND child, LPARAM lparam) {
+      if (GetDlgCtrlID(child) == cmb13 && _wcsicmp(WindowClass(child).c_str(), L"Edit") == 0) {
+        *reinterpret_cast<HWND*>(lparam) = child;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  };
+  HWND edit = nullptr;
+  EnumChildWindows(dialog, Found::Visit, reinterpret_cast<LPARAM>(&edit));
+  return edit;
 }
 
 // A click of the left mouse button on the up or the down arrow of a spin

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "exam/egzamin.h"
 #include "exam/opcje.h"
+#include "exam/settings.h"
 #include "exam/statisticsfile.h"
 #include "exam/testfile.h"
 #include "tests/wine/ui_screenshot.h"
@@ -598,16 +598,8 @@ TEST_F(ExamWindowTest, ExamTimeStaysWithinFiveToSixty) {
 // name into it and presses OK, or presses Cancel when the name is empty.
 std::wstring ChooseInDialog(TEgzamin& egzamin, const std::string& name) {
   std::wstring title;
-  std::thread driver([&] {
-    HWND dialog = nullptr;
-    for (int i = 0; i < 250 && dialog == nullptr; ++i) {
-      dialog = test_support::FindProcessDialog();
-      if (dialog == nullptr) Sleep(20);
-    }
-    if (dialog == nullptr) return;
-    wchar_t text[64] = L"";
-    GetWindowTextW(dialog, text, 64);
-    title = text;
+  test_support::WithDialog([&] { egzamin.SpeedButton2Click(); }, [&](HWND dialog) {
+    title = test_support::WindowText(dialog);
     HWND edit = test_support::FindFileNameEdit(dialog);
     if (!name.empty() && edit != nullptr) {
       SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ui::Widen(name).c_str()));
@@ -616,22 +608,81 @@ std::wstring ChooseInDialog(TEgzamin& egzamin, const std::string& name) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
   });
-  egzamin.SpeedButton2Click();
-  driver.join();
   return title;
 }
 
-TEST_F(ExamWindowTest, TestChosenInTheOpenDialog) {
-  std::string path = WriteTest("z dialogu.ts2", {{"Pytanie", "a", "1", "NIE"}});
+std::string BackslashPath(std::string path) {
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
+  return path;
+}
+
+// Polish letters in the folder and the name cross the dialog and the file
+// reading as they are.
+TEST_F(ExamWindowTest, TestChosenInTheOpenDialogFromAFolderWithPolishLetters) {
+  const std::string folder = BackslashPath(kOutput + "/Testy źdźbło");
+  CreateDirectoryW(ui::Widen(folder).c_str(), nullptr);
+  const std::string path =
+      BackslashPath(WriteTest("Testy źdźbło/Zażółć gęślą jaźń.ts2", {{"Pytanie", "a", "1", "NIE"}}));
   EXPECT_EQ(ChooseInDialog(*egzamin, path), L"Wybierz test");
   EXPECT_EQ(egzamin->Directory.Caption(), path);
+  EXPECT_EQ(egzamin->TSName.Caption(), "\"Próbny test\"") << "the file was read";
   EXPECT_TRUE(egzamin->SpeedButton3.Visible());
   ChooseInDialog(*egzamin, "");
   EXPECT_EQ(egzamin->Directory.Caption(), path) << "cancelling leaves the start page as it was";
   EXPECT_TRUE(egzamin->SpeedButton3.Visible());
+}
+
+// "SysDir" of the local machine's setup key, set for a test's duration;
+// what was there before comes back after.
+class SysDirValue {
+ public:
+  explicit SysDirValue(const std::string& folder) {
+    wchar_t old[MAX_PATH] = L"";
+    DWORD size = sizeof old;
+    had_value_ = RegGetValueW(HKEY_LOCAL_MACHINE, kKey.c_str(), kValue.c_str(), RRF_RT_REG_SZ,
+                              nullptr, old, &size) == ERROR_SUCCESS;
+    old_ = old;
+    Set(ui::Widen(folder));
+  }
+  ~SysDirValue() {
+    if (had_value_) {
+      Set(old_);
+    } else {
+      RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kKey.c_str(), kValue.c_str());
+    }
+  }
+
+ private:
+  void Set(const std::wstring& text) {
+    EXPECT_EQ(RegSetKeyValueW(HKEY_LOCAL_MACHINE, kKey.c_str(), kValue.c_str(), REG_SZ,
+                              text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+  }
+  const std::wstring kKey = ui::Widen(settings::kSetupKey);
+  const std::wstring kValue = ui::Widen(settings::kSystemDirectoryValue);
+  bool had_value_ = false;
+  std::wstring old_;
+};
+
+TEST_F(ExamWindowTest, StatisticsGoToTheFolderThatSysDirNamesWithPolishLetters) {
+  const std::string folder = BackslashPath(kOutput + "/System żółć");
+  CreateDirectoryW(ui::Widen(folder).c_str(), nullptr);
+  const std::string path = folder + "\\MSStr32.dll";
+  DeleteFileW(ui::Widen(path).c_str());
+  {
+    SysDirValue sysdir(folder);
+    StartExam(WriteTest("sysdir.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+    egzamin->ChooseAnswer('a');
+    egzamin->SpeedButton6Click();
+    egzamin->SpeedButton8Click();
+  }
+  EXPECT_EQ(exam::SystemDirectory, folder);
+  ASSERT_TRUE(ui::FileExists(path));
+  const std::string start = "1. Użytkownik Jan przystąpił do egzaminu";
+  EXPECT_EQ(ui::ReadFileBytes(path).substr(0, start.size()), start);
+  EXPECT_FALSE(ui::FileExists(StatisticsPath())) << "the value wins over the folder read before";
 }
 
 TEST_F(ExamWindowTest, WithoutSysDirTheStatisticsGoToTheSystemFolder) {
