@@ -47,7 +47,9 @@ void TEgzamin::SpeedButton2Click() {
 
 void TEgzamin::LoadTestFile(const std::string& path) {
   bool valid = false;
-  if (exam::HasTestFileExtension(path)) {
+  // A file far larger than any test is no test, and is refused unread. A
+  // file whose size cannot be told is read, which says why it cannot be.
+  if (exam::HasTestFileExtension(path) && ui::FileSize(path) <= exam::kMaxTestFileBytes) {
     const std::string bytes = ui::ReadFileBytes(path);
     Memo2.SetText(exam::TextBeforeZeroByte(bytes));
     Memo1.SetText(exam::ScrambleTestText(Memo2.Text()));

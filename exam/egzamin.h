@@ -16,6 +16,7 @@
 #include "ui/graphics.h"
 #include "ui/images.h"
 #include "ui/stdctrls.h"
+#include "ui/textbuffer.h"
 #include "ui/timers.h"
 
 class Topcje;
@@ -92,9 +93,11 @@ class TEgzamin : public ui::TForm {
   controls::TOdometer minuty{&GroupBox3};
   controls::TOdometer sekundy{&GroupBox3};
   // Hidden below the visible part of the question page.
-  ui::TMemo Memo1{&Panel3};
-  ui::TMemo Memo2{&Panel3};
-  ui::TMemo opis{&Panel3, /*word_wrap=*/true};
+  // The hidden buffers, held without windows: the test text, the scrambled
+  // text as read, and the word-wrapping buffer of display lines.
+  ui::TTextBuffer Memo1;
+  ui::TTextBuffer Memo2;
+  ui::TTextBuffer opis;
   ui::TLabel LabelOdp{&Panel3};
   ui::TLabel LabelPrawda{&Panel3};
   ui::TLabel LabelFullOdp{&Panel3};

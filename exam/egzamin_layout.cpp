@@ -262,14 +262,9 @@ void TEgzamin::DefineQuestionPage() {
   PlaceText(Label18, gap_middle - before_colon - colon / 2, 63, time_caption);
 
   // The hidden buffers, labels and Enter targets, below the visible part.
-  for (ui::TMemo* memo : {&Memo1, &Memo2}) {
-    Place(*memo, 0, kHiddenTop, 185, 89);
-    memo->SetEnabled(false);
-  }
-  opis.SetFont(SansSerif(13));
-  Place(opis, 0, kHiddenTop + 100, 475, 89);
-  opis.SetReadOnly(true);
-  opis.SetEnabled(false);
+  // opis breaks a text into display lines as a box 475 px wide in MS Sans
+  // Serif 13 px does; Memo1 and Memo2 are plain line buffers.
+  opis = ui::TTextBuffer(SansSerif(13), 475);
   LabelOdp.SetBounds(200, kHiddenTop, 0, 0);
   LabelPrawda.SetBounds(200, kHiddenTop + 20, 0, 0);
   LabelFullOdp.SetBounds(200, kHiddenTop + 40, 0, 0);

@@ -86,6 +86,10 @@ OwnAnswerField ParseOwnAnswerField(const std::string& field);
 // The extension of a file name: from the last full stop of the name that
 // follows the last backslash or colon, full stop included; empty if none.
 std::string FileExtension(const std::string& path);
+// A test at the editor's field limits is under 60 KB: a file of more than
+// a megabyte is no test, and is refused without being read.
+inline constexpr long long kMaxTestFileBytes = 1 << 20;
+
 // Only ".ts2" and ".TS2" name a test file.
 bool HasTestFileExtension(const std::string& path);
 

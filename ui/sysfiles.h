@@ -32,6 +32,8 @@ bool ReadFileIfExists(const std::string& path, std::string& bytes);
 void WriteFileWhole(const std::string& path, const std::string& bytes);
 
 bool FileExists(const std::string& path);
+// The size of a file in bytes, or -1 when it cannot be told (no such file).
+long long FileSize(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // The running program's file and its folder (without a final backslash).
 std::string ExecutablePath();

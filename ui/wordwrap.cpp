@@ -46,12 +46,13 @@ bool FitsAfter(const std::string& head, const std::string& line, std::size_t fro
          (to > from || measure(head) <= width);
 }
 
-// Appends the display lines of one text line (no CR LF in it).
+// Appends the display lines of one text line (no CR LF in it), up to
+// max_lines in all.
 void WrapLine(const std::string& line, int width, const TextMeasure& measure,
-              TStringList& out) {
+              std::size_t max_lines, TStringList& out) {
   std::string current;
   std::size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && out.size() < max_lines) {
     // The next word and the blanks after it.
     std::size_t word_end = line.find(' ', i);
     if (word_end == std::string::npos) word_end = line.size();
@@ -66,7 +67,7 @@ void WrapLine(const std::string& line, int width, const TextMeasure& measure,
       // Too wide for any line: as many characters as fit, at least one,
       // then the rest.
       std::size_t piece = i;
-      while (piece < word_end) {
+      while (piece < word_end && out.size() < max_lines) {
         const std::size_t fit = FittingLength(std::string(), line, piece, word_end, width, measure);
         if (piece + fit == word_end) break;
         const std::size_t taken = std::max<std::size_t>(fit, 1);
@@ -80,14 +81,25 @@ void WrapLine(const std::string& line, int width, const TextMeasure& measure,
     current.append(line, word_end, blanks_end - word_end);
     i = blanks_end;
   }
-  if (!current.empty() || out.empty() || line.empty()) out.push_back(current);
+  if (out.size() < max_lines && (!current.empty() || out.empty() || line.empty())) {
+    out.push_back(current);
+  }
 }
 
 }  // namespace
 
-TStringList WrapText(const std::string& text, int width, const TextMeasure& measure) {
+TStringList WrapText(const std::string& text, int width, const TextMeasure& measure,
+                     std::size_t max_lines) {
   TStringList out;
-  for (const std::string& line : SplitLines(text)) WrapLine(line, width, measure, out);
+  // The text lines one by one, as SplitLines divides them, and no further
+  // than the display lines asked for.
+  std::size_t start = 0;
+  while (start < text.size() && out.size() < max_lines) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    WrapLine(text.substr(start, end - start), width, measure, max_lines, out);
+    start = end + 2;
+  }
   return out;
 }
 

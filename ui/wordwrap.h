@@ -2,6 +2,7 @@
 // the box measures widths, this decides where lines end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ using TextMeasure = std::function<int(const std::string&)>;
 // at the end of the line they follow. A word wider than the box is broken
 // between characters, at least one character a line. The empty text has no
 // display lines.
-TStringList WrapText(const std::string& text, int width, const TextMeasure& measure);
+// Only the first max_lines display lines are made: the rest of a text
+// costs nothing.
+TStringList WrapText(const std::string& text, int width, const TextMeasure& measure,
+                     std::size_t max_lines = SIZE_MAX);
 
 }  // namespace ui

@@ -66,5 +66,27 @@ TEST(WrapText, MeasuresAboutWhatFitsNotTheWholeOfALongWordOrLine) {
   }
 }
 
+TEST(WrapText, MakesOnlyTheDisplayLinesAskedFor) {
+  // A megabyte in one line and a megabyte of short lines: three display
+  // lines cost measures of about three lines.
+  std::string one_line;
+  while (one_line.size() < (1u << 20)) one_line += "wyraz ";
+  std::string short_lines;
+  while (short_lines.size() < (1u << 20)) short_lines += "ab\r\n";
+  for (const std::string* text : {&one_line, &short_lines}) {
+    long long measured = 0;
+    const TStringList lines = WrapText(
+        *text, 80,
+        [&](const std::string& piece) {
+          measured += static_cast<long long>(piece.size());
+          return Chars(piece);
+        },
+        3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines, TStringList(WrapText(text->substr(0, 400), 80, Chars, 3)));
+    EXPECT_LT(measured, 100000);
+  }
+}
+
 }  // namespace
 }  // namespace ui

@@ -544,6 +544,58 @@ TEST_F(ExamWindowTest, TotalsBeyondThe32BitRangeShowInTheSummaryAndTheCountdownS
   EXPECT_NE(stats[0].find("Zdobyto 4000000000pkt. (200%)"), std::string::npos) << stats[0];
 }
 
+TEST_F(ExamWindowTest, NoFileKeepsTheWindowWaiting) {
+  // A valid test's lines, with a description and trailing lines of choice.
+  auto test_text = [](const std::string& description, const std::string& after) {
+    exam::Lines lines = {description, "\"Duży test\"", "Zespół", ui::CurrentShortDate(),
+                         "1", "1", "0", "Pytanie", "Wisła", "Odra", "Warta", "Bug", "Narew",
+                         "a", "1", "NIE"};
+    return exam::ScrambleTestText(exam::JoinLines(lines) + after);
+  };
+  std::string long_description;
+  while (long_description.size() < 900000) long_description += "słowo ";
+  std::string short_lines;
+  while (short_lines.size() < 900000) short_lines += "ab\r\n";
+  const std::string over_the_bound =
+      test_text("Opis", std::string(static_cast<std::size_t>(exam::kMaxTestFileBytes), 'x'));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  } cases[] = {
+      {"garbage of 2 MB", std::string(2u << 20, '\x5a'), false},
+      {"a description of 900 KB", test_text(long_description, ""), true},
+      {"900 KB of short lines", test_text("Opis", short_lines), true},
+      {"a valid test beyond a megabyte", over_the_bound, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = kOutput + "/duzy.ts2";
+    ui::WriteFileWhole(path, c.bytes);
+    const DWORD start = GetTickCount();
+    egzamin->LoadTestFile(path);
+    Pump();
+    // Without the window waiting for anything but the file: a few seconds
+    // would be a freeze, whatever else the machine is doing.
+    EXPECT_LT(GetTickCount() - start, 3000u);
+    EXPECT_EQ(egzamin->SpeedButton3.Visible(), c.valid);
+    if (c.valid) {
+      EXPECT_EQ(egzamin->TSName.Caption(), "\"Duży test\"");
+      EXPECT_FALSE(egzamin->Linia1.Caption().empty());
+    } else {
+      EXPECT_EQ(egzamin->Linia1.Caption(), "Wskazany plik nie jest poprawnym plikiem testowym !!!");
+    }
+  }
+  // The long description shows its first two display lines, each as wide as
+  // the word-wrapping width allows.
+  egzamin->LoadTestFile([&] {
+    ui::WriteFileWhole(kOutput + "/duzy.ts2", cases[1].bytes);
+    return kOutput + "/duzy.ts2";
+  }());
+  EXPECT_EQ(egzamin->Linia1.Caption().substr(0, 12), "słowo słowo ");
+  EXPECT_EQ(egzamin->Linia2.Caption().substr(0, 12), "słowo słowo ");
+}
+
 TEST_F(ExamWindowTest, TimeCountersStandInTheStatisticsBoxWithTheColonBetweenThem) {
   struct Case {
     const controls::TOdometer& counter;
