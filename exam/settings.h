@@ -75,4 +75,24 @@ inline constexpr int kTaskSwitchHotKey = 202;
 // The lock that writers of the statistics file take, across programs.
 inline constexpr char kStatisticsLockName[] = "Brenvik.Testomir.Statistics";
 
+// The about window. The update description is fetched from the maker's web
+// folder into the temporary folder, read and deleted.
+inline constexpr char kUpdateBaseUrl[] = "https://www.example.com/testomir/";
+inline constexpr char kUpdateFileName[] = "version.ini";
+inline constexpr char kUpdateLocalFileName[] = "dane.ini";
+// The product's section in the update description.
+inline constexpr char kUpdateSection[] = "Testomir2002";
+// The help page, in the folder of the program.
+inline constexpr char kHelpPage[] = "help\\Wekton.html";
+// The maker's addresses and texts that the about window shows and opens.
+inline constexpr char kDefaultHomePage[] = "https://www.example.com/";
+inline constexpr char kMakerMailAddress[] = "autor@example.com";
+inline constexpr char kTelephonyAccount[] = "brenvik.testomir";
+inline constexpr char kMessengerNumber[] = "1234567";
+inline constexpr char kProfilePageUrl[] = "https://www.example.org/profil/brenvik";
+inline constexpr char kDonationPageUrl[] = "https://www.example.com/wesprzyj/";
+inline constexpr char kNoticePrefix[] = "Copyright © 2002-";
+inline constexpr char kAuthorLine[] = "Autor programu: zespół Brenvik";
+inline constexpr char kProfileHint[] = "Zobacz mój profil zawodowy w serwisie dla profesjonalistów";
+
 }  // namespace settings

@@ -157,6 +157,11 @@ void TSpeedButton::SetFlat(bool flat) {
   Invalidate();
 }
 
+void TSpeedButton::SetLayout(TButtonLayout layout) {
+  layout_ = layout;
+  Invalidate();
+}
+
 void TSpeedButton::SetGlyph(HBITMAP glyph) {
   glyph_ = glyph;
   Invalidate();
@@ -183,15 +188,18 @@ void TSpeedButton::Paint(HDC dc) {
   BITMAP info{};
   if (glyph_ != nullptr) GetObjectW(glyph_, sizeof info, &info);
   const int spacing = glyph_ != nullptr && !caption.empty() ? 4 : 0;
-  const int block = info.bmHeight + spacing + text_size.bottom;
-  int y = (height_ - block) / 2 + shift;
+  // The glyph and the caption form one block, centred in the button.
+  const bool glyph_left = layout_ == TButtonLayout::blGlyphLeft;
+  const int block = glyph_left ? info.bmWidth + spacing + text_size.right
+                               : info.bmHeight + spacing + text_size.bottom;
+  int x = glyph_left ? (width_ - block) / 2 + shift : (width_ - info.bmWidth) / 2 + shift;
+  int y = glyph_left ? (height_ - info.bmHeight) / 2 + shift : (height_ - block) / 2 + shift;
 
   if (glyph_ != nullptr) {
     // The glyph's lower-left pixel is its transparent colour.
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old_bitmap = SelectObject(source, glyph_);
     const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
-    const int x = (width_ - info.bmWidth) / 2 + shift;
     if (enabled) {
       TransparentBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, info.bmWidth,
                      info.bmHeight, transparent);
@@ -209,24 +217,35 @@ void TSpeedButton::Paint(HDC dc) {
     }
     SelectObject(source, old_bitmap);
     DeleteDC(source);
-    y += info.bmHeight + spacing;
+    if (glyph_left) {
+      x += info.bmWidth + spacing;
+    } else {
+      y += info.bmHeight + spacing;
+    }
   }
   if (!caption.empty()) {
     RECT text{shift, y, width_ + shift, y + text_size.bottom};
+    UINT align = DT_CENTER;
+    if (glyph_left) {
+      // From the glyph on to the button's edge, so that no overhang is cut.
+      const int top = (height_ - text_size.bottom) / 2 + shift;
+      text = RECT{x, top, width_ + shift, top + text_size.bottom};
+      align = DT_LEFT;
+    }
     SetBkMode(dc, TRANSPARENT);
     if (enabled) {
       SetTextColor(dc, ColorToRGB(Font().color));
       DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-                DT_CENTER | DT_SINGLELINE);
+                align | DT_SINGLELINE);
     } else {
       OffsetRect(&text, 1, 1);
       SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
       DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-                DT_CENTER | DT_SINGLELINE);
+                align | DT_SINGLELINE);
       OffsetRect(&text, -1, -1);
       SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
       DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-                DT_CENTER | DT_SINGLELINE);
+                align | DT_SINGLELINE);
     }
   }
   SelectObject(dc, old_font);

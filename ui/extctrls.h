@@ -52,14 +52,19 @@ class TBevel : public TControl {
   TBevelStyle style_ = TBevelStyle::bsLowered;
 };
 
+// Where a glyph button shows its glyph: above its caption or left of it.
+enum class TButtonLayout { blGlyphTop, blGlyphLeft };
+
 // A button drawn by its parent: it takes no focus, shows an optional glyph
-// above its caption and, when flat, a border only under the mouse.
+// with its caption and, when flat, a border only under the mouse.
 class TSpeedButton : public TControl {
  public:
   explicit TSpeedButton(TWinControl* parent);
 
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout layout);
   // A bitmap whose lower-left pixel gives the colour shown as transparent;
   // the button keeps it.
   void SetGlyph(HBITMAP glyph);
@@ -75,6 +80,7 @@ class TSpeedButton : public TControl {
 
  private:
   bool flat_ = false;
+  TButtonLayout layout_ = TButtonLayout::blGlyphTop;
   HBITMAP glyph_ = nullptr;
   bool pressed_ = false;
   bool hot_ = false;

@@ -23,6 +23,8 @@ class TIniFile {
                          const std::string& default_value) const;
   // True when the section holds at least one key.
   bool SectionExists(const std::string& section) const;
+  // The whole text as read, for rules that take it as it stands.
+  const IniText& Text() const { return text_; }
 
  private:
   std::string file_name_;
