@@ -63,7 +63,7 @@ int CurrentYear() {
 
 }  // namespace
 
-TF_About::TF_About() : ui::TForm(L"TF_About") {
+TF_About::TF_About(ui::TForm& egzamin) : ui::TForm(L"TF_About"), egzamin_(egzamin) {
   InternetConnected = [] { return IsInternetConnected(); };
   OpenInShell = [this](const std::string& target, int show) {
     ShellExecuteW(Handle(), L"open", ui::Widen(target).c_str(), nullptr, nullptr, show);
@@ -258,11 +258,7 @@ void TF_About::FormKeyDown(WORD& key, ui::TShiftState) {
 
 void TF_About::sb_OKClick() { Close(); }
 
-void TF_About::FormClose() {
-  if (ui::TForm* egzamin = ui::TApplication::Get().MainForm()) {
-    if (egzamin != this) egzamin->SetEnabled(true);
-  }
-}
+void TF_About::FormClose() { egzamin_.SetEnabled(true); }
 
 void TF_About::Timer_SzukamPracyTimer() { l_SzukamPracy.SetVisible(!l_SzukamPracy.Visible()); }
 

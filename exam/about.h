@@ -20,7 +20,8 @@
 
 class TF_About : public ui::TForm {
  public:
-  TF_About();
+  // egzamin: the exam window, which is enabled again when this one closes.
+  explicit TF_About(ui::TForm& egzamin);
 
   // In creation order: later ones lie above earlier ones.
   ui::TLabel l_SzukamPracy{this};
@@ -88,6 +89,7 @@ class TF_About : public ui::TForm {
   // is a web address: a file, a program or another scheme is not opened.
   void OpenDownloadedTarget(const std::string& target, int show);
 
+  ui::TForm& egzamin_;
   ui::TBitmap glyph_ok_;
   ui::TBitmap glyph_help_;
   ui::TBitmap glyph_update_;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <initializer_list>
 
+#include "exam/about.h"
 #include "exam/examrules.h"
 #include "exam/opcje.h"
 #include "exam/settings.h"
@@ -537,4 +538,37 @@ void TEgzamin::AMouseMove(ui::TShiftState shift, int, int) {
 
 void TEgzamin::SamEditMouseMove(ui::TShiftState shift, int, int) {
   if (shift.ctrl) SamEdit.SetText(LabelFullOdp.Caption());
+}
+
+// ------------------------------------------------------- right-press help
+
+void TEgzamin::ShowHintPanel(const std::string& line1, const std::string& line2,
+                             const std::string& line3) {
+  HP.ShowLines(line1, line2, line3);
+}
+
+// Which button the press itself reports is not looked at: the right button
+// held down is what counts.
+void TEgzamin::HintMouseDown(exam::HintTopic topic, ui::TShiftState shift) {
+  if (!shift.right) return;
+  const exam::HintLines& lines = exam::HintLinesFor(topic);
+  ShowHintPanel(lines.line1, lines.line2, lines.line3);
+}
+
+void TEgzamin::odpAMouseDown(char letter, ui::TShiftState shift) {
+  // A long answer text can reach past the panel that covers the answers,
+  // where its radio is disabled: that press moves no focus.
+  ui::TRadioButton* radio = Radio(letter);
+  if (shift.left && radio->CanFocus()) radio->SetFocus();
+  HintMouseDown(exam::HintTopic::Answer, shift);
+}
+
+// ------------------------------------------------------------ about window
+
+void TEgzamin::SpeedButton4Click() {
+  if (About == nullptr) return;
+  // Disabled first, so that nothing reaches this window while the about
+  // window runs its update check on showing.
+  SetEnabled(false);
+  About->Show();
 }

@@ -10,6 +10,8 @@
 #include "controls/odometer.h"
 #include "controls/scrollingcaption.h"
 #include "exam/examrules.h"
+#include "exam/hintpopup.h"
+#include "exam/hintpopup_rules.h"
 #include "ui/dialogs.h"
 #include "ui/extctrls.h"
 #include "ui/forms.h"
@@ -19,6 +21,7 @@
 #include "ui/textbuffer.h"
 #include "ui/timers.h"
 
+class TF_About;
 class Topcje;
 class TStatystyka;
 
@@ -30,6 +33,7 @@ class TEgzamin : public ui::TForm {
   // exist; while one is null, its button opens nothing.
   TStatystyka* Statistics = nullptr;
   Topcje* Options = nullptr;
+  TF_About* About = nullptr;
   // The splash window, which the first showing of this window frees.
   std::unique_ptr<ui::TForm> Splash;
 
@@ -162,6 +166,9 @@ class TEgzamin : public ui::TForm {
   ui::TLabel Label1{&Panel6};
   controls::TOdometer Odometer1{&Panel6};
 
+  // The hint popup, on the window itself above every page.
+  THintPopup HP{this};
+
   ui::TTimer Czas;
   ui::TTimer Timer1;
   ui::TOpenDialog OpenTest;
@@ -210,6 +217,16 @@ class TEgzamin : public ui::TForm {
   void SpeedButton5Click();
   void SpeedButton10Click();
 
+  // The right-press help: the popup with a control's lines, and the press
+  // on an answer text, whose left button also focuses that answer's radio.
+  void ShowHintPanel(const std::string& line1, const std::string& line2, const std::string& line3);
+  void HintMouseDown(exam::HintTopic topic, ui::TShiftState shift);
+  void odpAMouseDown(char letter, ui::TShiftState shift);
+
+  // "Abo&ut": the about window, without waiting for it; this window stays
+  // disabled until it closes.
+  void SpeedButton4Click();
+
  private:
   // The window's definition (egzamin_layout.cpp), in the order of its
   // description.
@@ -221,6 +238,7 @@ class TEgzamin : public ui::TForm {
   void DefineSummaryPage();
   void DefineStartPage();
   void DefineComponents();
+  void DefineHintPopup();
 
   void ShowStartPage();
   void ShowQuestion(int n);

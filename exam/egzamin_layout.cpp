@@ -2,6 +2,7 @@
 // of its controls, one function a part, in the order of the window's
 // description.
 #include <algorithm>
+#include <utility>
 
 #include "controls/odometer.h"
 #include "exam/egzamin.h"
@@ -92,6 +93,7 @@ void TEgzamin::DefineWindow() {
   DefineSummaryPage();
   DefineStartPage();
   DefineComponents();
+  DefineHintPopup();
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
@@ -122,6 +124,7 @@ void TEgzamin::DefineButtonColumn() {
   SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
   SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
   SpeedButton12.OnClick = [this] { SpeedButton12Click(); };
+  SpeedButton4.OnClick = [this] { SpeedButton4Click(); };
   SpeedButton11.OnMouseDown = [this](ui::TMouseButton b, ui::TShiftState s, int x, int y) {
     SpeedButton11MouseDown(b, s, x, y);
   };
@@ -486,4 +489,37 @@ void TEgzamin::DefineComponents() {
   ScrollingCaption1.SetCaption(settings::kWindowCaption);
   ScrollingCaption1.SetDirection(controls::TScrollDirection::dLeft);
   ScrollingCaption1.SetSpace(std::string(5, ' '));
+}
+
+// The controls with a popup of their own, and the answer texts, whose press
+// also has a meaning of its own.
+void TEgzamin::DefineHintPopup() {
+  using exam::HintTopic;
+  const std::pair<ui::TControl*, HintTopic> topics[] = {
+      {&SpeedButton5, HintTopic::Options},     {&SpeedButton3, HintTopic::Start},
+      {&SpeedButton4, HintTopic::About},       {&SpeedButton1, HintTopic::Close},
+      {&SpeedButton14, HintTopic::Back},       {&SpeedButton6, HintTopic::TestFormOk},
+      {&SpeedButton12, HintTopic::TestFormOk}, {&SpeedButton10, HintTopic::Statistics},
+      {&SpeedButton9, HintTopic::Again},       {&NameEdit, HintTopic::Name},
+      {&SETime, HintTopic::Time},              {&SpeedButton2, HintTopic::ChooseTest},
+      {&naglowek1, HintTopic::Header},         {&naglowek2, HintTopic::Header},
+      {&L1, HintTopic::Question},              {&L2, HintTopic::Question},
+      {&L3, HintTopic::Question},              {&A, HintTopic::Answer},
+      {&B, HintTopic::Answer},                 {&C, HintTopic::Answer},
+      {&D, HintTopic::Answer},                 {&E, HintTopic::Answer},
+      {&RBSam, HintTopic::OwnForm},            {&RBTest, HintTopic::TestForm},
+      {&SpeedButton7, HintTopic::FormNext},    {&SamEdit, HintTopic::OwnAnswer},
+      {&SpeedButton8, HintTopic::FeedbackOk},  {&SpeedButton13, HintTopic::FeedbackOk},
+  };
+  for (const auto& [control, topic] : topics) {
+    control->OnMouseDown = [this, topic = topic](ui::TMouseButton, ui::TShiftState shift, int,
+                                                 int) { HintMouseDown(topic, shift); };
+  }
+  ui::TLabel* answers[5] = {&odpA, &odpB, &odpC, &odpD, &odpE};
+  for (int i = 0; i < 5; ++i) {
+    const char letter = static_cast<char>('a' + i);
+    answers[i]->OnMouseDown = [this, letter](ui::TMouseButton, ui::TShiftState shift, int, int) {
+      odpAMouseDown(letter, shift);
+    };
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "exam/about.h"
 #include "exam/egzamin.h"
 #include "exam/lockdown.h"
 #include "exam/opcje.h"
@@ -38,6 +39,7 @@ int ProgramMain(HINSTANCE instance) {
   Topcje* options = application.CreateForm<Topcje>(*egzamin);
   egzamin->Options = options;
   statistics->EditLock = &options->CheckBox1;
+  egzamin->About = application.CreateForm<TF_About>(*egzamin);
   return application.Run();
 }
 

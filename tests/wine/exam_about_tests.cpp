@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exam/about.h"
+#include "exam/egzamin.h"
 #include "exam/sysinfo.h"
 #include "tests/wine/ui_screenshot.h"
 #include "tests/wine/ui_test_support.h"
@@ -98,8 +99,7 @@ class AboutTest : public ::testing::Test {
     DeleteFileW(ui::Widen(LocalDescription()).c_str());
     owner = std::make_unique<ui::TForm>(L"TAboutTestOwner");
     owner->SetClientSize(300, 200);
-    ui::TApplication::Get().SetMainForm(owner.get());
-    about = std::make_unique<TF_About>();
+    about = std::make_unique<TF_About>(*owner);
     about->InternetConnected = [this] { return connected; };
     about->OpenInShell = [this](const std::string& target, int show) {
       opened.push_back({target, show});
@@ -107,7 +107,6 @@ class AboutTest : public ::testing::Test {
   }
   void TearDown() override {
     about.reset();
-    ui::TApplication::Get().SetMainForm(nullptr);
     owner.reset();
   }
 
@@ -213,7 +212,7 @@ TEST_F(AboutTest, BadDescriptionsLeaveNoButtonAndReportNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    about = std::make_unique<TF_About>();
+    about = std::make_unique<TF_About>(*owner);
     about->InternetConnected = [] { return true; };
     LocalServer server(std::string("bad_") + c.name);
     ASSERT_TRUE(server.Start());
@@ -242,7 +241,7 @@ TEST_F(AboutTest, NoServerShowsTheDefaultsAndALeftFileIsReadAndDeleted) {
   EXPECT_FALSE(about->Timer_SzukamPracy.Enabled());
   EXPECT_FALSE(ui::FileExists(LocalDescription()));
 
-  auto fresh = std::make_unique<TF_About>();
+  auto fresh = std::make_unique<TF_About>(*owner);
   fresh->InternetConnected = [] { return true; };
   fresh->UpdateBaseUrl = "http://127.0.0.1:9/";
   fresh->Show();
@@ -266,7 +265,7 @@ TEST_F(AboutTest, DownloadedTargetsOpenOnlyAsWebAddresses) {
   EXPECT_TRUE(opened.empty()) << opened.front().target;
 
   // The design text of the blinking label is no address either.
-  auto unchecked = std::make_unique<TF_About>();
+  auto unchecked = std::make_unique<TF_About>(*owner);
   std::vector<Opened> unchecked_opened;
   unchecked->InternetConnected = [] { return false; };
   unchecked->OpenInShell = [&](const std::string& t, int s) { unchecked_opened.push_back({t, s}); };
@@ -396,6 +395,40 @@ TEST_F(AboutTest, LayoutVersionAndYearAtEveryShowing) {
   test_support::PumpMessages(200);
   EXPECT_TRUE(test_support::SaveBmp(test_support::CaptureWindow(about->Handle()),
                                     kOutput + "/about.bmp"));
+}
+
+TEST(AboutFromTheExamWindow, AboutOpensItAndDisablesTheExamWindowUntilItCloses) {
+  auto egzamin = std::make_unique<TEgzamin>();
+  egzamin->Show();
+  auto pump = [] {
+    ui::TApplication::Get().ProcessMessages();
+    test_support::PumpMessages(30);
+    ui::TApplication::Get().ProcessMessages();
+  };
+  pump();
+  // Without an about window the button opens nothing.
+  egzamin->SpeedButton4Click();
+  EXPECT_TRUE(egzamin->Enabled());
+
+  auto about = std::make_unique<TF_About>(*egzamin);
+  about->InternetConnected = [] { return false; };
+  egzamin->About = about.get();
+  const ui::TSpeedButton& button = egzamin->SpeedButton4;
+  const LPARAM at =
+      MAKELPARAM(button.Left() + button.Width() / 2, button.Top() + button.Height() / 2);
+  PostMessageW(egzamin->Panel1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(egzamin->Panel1.Handle(), WM_LBUTTONUP, 0, at);
+  pump();
+  EXPECT_TRUE(about->Visible());
+  EXPECT_FALSE(egzamin->Enabled());
+  EXPECT_FALSE(IsWindowEnabled(egzamin->Handle()));
+
+  PostMessageW(GetFocus() != nullptr ? GetFocus() : about->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  pump();
+  EXPECT_FALSE(about->Visible());
+  EXPECT_TRUE(egzamin->Enabled());
+  EXPECT_TRUE(IsWindowEnabled(egzamin->Handle()));
+  about.reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The exam window on real windows: loading tests, a whole exam taken with
 // the keyboard, the countdown, own answers, the ways back to the start page,
-// the statistics file, and screenshots of each page for a person to look at.
+// the statistics file, the right-press hint popup, and screenshots of each
+// page for a person to look at.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -760,6 +761,162 @@ TEST_F(ExamWindowTest, AStatisticsFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(box.text, ui::Widen("Cannot create file " + kOutput + "\\brak folderu\\MSStr32.dll."));
   EXPECT_TRUE(egzamin->Panel4.Visible()) << "the summary shows all the same";
   EXPECT_FALSE(egzamin->Czas.Enabled());
+}
+
+// ------------------------------------------------------------ hint popup
+
+class HintPopupTest : public ExamWindowTest {
+ protected:
+  // A press at (x, y) inside a control, with the real pointer there too, as
+  // the popup takes its place from the pointer. keys: the buttons held. An
+  // edit is not sent the release: its own menu would open on it and wait.
+  void Press(const ui::TControl& control, int x, int y, UINT down, WPARAM keys) {
+    HWND window = control.IsWindowed() ? static_cast<const ui::TWinControl&>(control).Handle()
+                                       : control.Parent()->Handle();
+    POINT at = control.IsWindowed() ? POINT{x, y} : POINT{control.Left() + x, control.Top() + y};
+    POINT screen = at;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    Pump();
+    PostMessageW(window, down, keys, MAKELPARAM(at.x, at.y));
+    wchar_t kind[16] = L"";
+    GetClassNameW(window, kind, 16);
+    if (_wcsicmp(kind, L"Edit") != 0) PostMessageW(window, down + 1, 0, MAKELPARAM(at.x, at.y));
+    Pump();
+  }
+  void RightPress(const ui::TControl& control, int x = 5, int y = 5) {
+    Press(control, x, y, WM_RBUTTONDOWN, MK_RBUTTON);
+  }
+  RECT Outer() {
+    RECT outer;
+    GetWindowRect(egzamin->Handle(), &outer);
+    return outer;
+  }
+  void ExpectLines(exam::HintTopic topic) {
+    const exam::HintLines& lines = exam::HintLinesFor(topic);
+    EXPECT_TRUE(egzamin->HP.Visible());
+    EXPECT_EQ(egzamin->HP.H1.Caption(), lines.line1);
+    EXPECT_EQ(egzamin->HP.H2.Caption(), lines.line2);
+    EXPECT_EQ(egzamin->HP.H3.Caption(), lines.line3);
+    EXPECT_EQ(egzamin->HP.H3.Visible(), std::string(lines.line3) != "");
+  }
+};
+
+TEST_F(HintPopupTest, RightPressShowsTheLinesOfThatControlNearThePointer) {
+  struct Case {
+    ui::TControl* control;
+    exam::HintTopic topic;
+  } cases[] = {
+      {&egzamin->SpeedButton5, exam::HintTopic::Options},
+      {&egzamin->SpeedButton4, exam::HintTopic::About},
+  };
+  for (const Case& c : cases) {
+    RightPress(*c.control);
+    ExpectLines(c.topic);
+    const ui::TLabel& lowest = egzamin->HP.H3.Visible() ? egzamin->HP.H3 : egzamin->HP.H2;
+    EXPECT_EQ(egzamin->HP.Height(), lowest.Top() + lowest.Height() + 2);
+    const int widest = std::max({egzamin->HP.H1.Width(), egzamin->HP.H2.Width(),
+                                 egzamin->HP.H3.Visible() ? egzamin->HP.H3.Width() : 0});
+    EXPECT_EQ(egzamin->HP.Width(), widest + 4);
+    // Away from the edges: the pointer's place less the window's outer corner.
+    const POINT pointer = ui::CursorPos();
+    EXPECT_EQ(egzamin->HP.Left(), pointer.x - Outer().left);
+    EXPECT_EQ(egzamin->HP.Top(), pointer.y - Outer().top);
+  }
+  // With the design's 13-pixel lines: 45 and 31 pixels high.
+  if (egzamin->HP.H1.Height() == 13) {
+    RightPress(egzamin->SpeedButton5);
+    EXPECT_EQ(egzamin->HP.Height(), 45);
+    RightPress(egzamin->SpeedButton4);
+    EXPECT_EQ(egzamin->HP.Height(), 31);
+  }
+  // The edits report the press as well.
+  RightPress(egzamin->NameEdit);
+  ExpectLines(exam::HintTopic::Name);
+  RightPress(egzamin->SETime);
+  ExpectLines(exam::HintTopic::Time);
+  Shot("hint_popup");
+}
+
+TEST_F(HintPopupTest, TheTwoClampsKeepThePopupInsideTheWindow) {
+  const RECT outer = Outer();
+  const int W = outer.right - outer.left, H = outer.bottom - outer.top;
+
+  RightPress(egzamin->SETime);  // far right for its long second line
+  ASSERT_GT(ui::CursorPos().x - outer.left + egzamin->HP.Width(), W);
+  EXPECT_EQ(egzamin->HP.Left(), W - egzamin->HP.Width() - 8);
+  EXPECT_EQ(egzamin->HP.Top(), ui::CursorPos().y - outer.top);
+
+  RightPress(egzamin->SpeedButton1, 5, 58);  // low in the column
+  ASSERT_GT(ui::CursorPos().y - outer.top + egzamin->HP.Height(), H - 18);
+  EXPECT_EQ(egzamin->HP.Top(), H - egzamin->HP.Height() - 36);
+  EXPECT_EQ(egzamin->HP.Left(), ui::CursorPos().x - outer.left);
+
+  RightPress(egzamin->SpeedButton2, 80, 58);  // near the lower right corner
+  ExpectLines(exam::HintTopic::ChooseTest);
+  EXPECT_EQ(egzamin->HP.Left(), W - egzamin->HP.Width() - 8);
+  EXPECT_EQ(egzamin->HP.Top(), H - egzamin->HP.Height() - 36);
+}
+
+TEST_F(HintPopupTest, ThePopupHidesOnlyWhenTheMouseMovesOverIt) {
+  RightPress(egzamin->SpeedButton5);
+  ASSERT_TRUE(egzamin->HP.Visible());
+  // Not a click elsewhere, not a new page, not the timers.
+  Press(egzamin->Label24, 5, 5, WM_LBUTTONDOWN, MK_LBUTTON);
+  StartExam(WriteTest("dymek.ts2", {{"Pytanie", "c", "1", "NIE"}}));
+  ASSERT_FALSE(egzamin->Panel6.Visible());
+  egzamin->Timer1Timer();
+  EXPECT_TRUE(egzamin->HP.Visible());
+  EXPECT_EQ(egzamin->HP.H1.Caption(), exam::HintLinesFor(exam::HintTopic::Options).line1);
+
+  // A new press moves it and replaces its lines.
+  RightPress(egzamin->L1);
+  ExpectLines(exam::HintTopic::Question);
+  PostMessageW(egzamin->HP.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  Pump();
+  EXPECT_FALSE(egzamin->HP.Visible());
+
+  // Over one of its lines as well.
+  RightPress(egzamin->naglowek1);
+  ExpectLines(exam::HintTopic::Header);
+  PostMessageW(egzamin->HP.Handle(), WM_MOUSEMOVE, 0,
+               MAKELPARAM(egzamin->HP.H2.Left() + 3, egzamin->HP.H2.Top() + 3));
+  Pump();
+  EXPECT_FALSE(egzamin->HP.Visible());
+
+  // A shown but disabled button shows nothing.
+  ASSERT_TRUE(egzamin->SpeedButton6.Visible());
+  ASSERT_FALSE(egzamin->SpeedButton6.Enabled());
+  RightPress(egzamin->SpeedButton6);
+  EXPECT_FALSE(egzamin->HP.Visible());
+  // The same with a letter chosen.
+  Alt(L'a');
+  RightPress(egzamin->SpeedButton6);
+  ExpectLines(exam::HintTopic::TestFormOk);
+}
+
+TEST_F(HintPopupTest, LeftPressOnAnAnswerTextFocusesItsRadio) {
+  // Before the exam the radios are disabled: the press moves no focus.
+  Press(egzamin->odpC, 3, 3, WM_LBUTTONDOWN, MK_LBUTTON);
+  EXPECT_FALSE(egzamin->C.Focused());
+
+  StartExam(WriteTest("etykieta.ts2", {{"Pytanie", "c", "2", "NIE"}}));
+  egzamin->A.SetFocus();
+  Press(egzamin->odpC, 3, 3, WM_LBUTTONDOWN, MK_LBUTTON);
+  EXPECT_TRUE(egzamin->C.Focused());
+  EXPECT_TRUE(egzamin->C.Checked()) << "the click on the text chose the answer";
+  EXPECT_FALSE(egzamin->HP.Visible());
+  Key(VK_RETURN);
+  ASSERT_TRUE(egzamin->ODPPanel.Visible()) << "Enter on the radio judges the answer";
+  EXPECT_EQ(egzamin->ZdobytoPkt.Caption(), "2");
+}
+
+TEST_F(HintPopupTest, BothButtonsOnAnAnswerTextFocusAndShowThePopup) {
+  StartExam(WriteTest("oba.ts2", {{"Pytanie", "c", "2", "NIE"}}));
+  egzamin->A.SetFocus();
+  Press(egzamin->odpB, 3, 3, WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON);
+  EXPECT_TRUE(egzamin->B.Focused());
+  ExpectLines(exam::HintTopic::Answer);
 }
 
 }  // namespace
