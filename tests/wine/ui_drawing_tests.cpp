@@ -143,6 +143,14 @@ TEST(DemoWindow, EveryControlKindDrawsWithPolishText) {
   picture.SetPicture(std::move(jpeg));
   EXPECT_EQ(picture.Width(), 40) << "sized to its picture";
 
+  // A low button shows its glyph left of its caption.
+  TSpeedButton wide(&page);
+  wide.SetBounds(10, 340, 200, 30);
+  wide.SetFlat(true);
+  wide.SetLayout(TButtonLayout::blGlyphLeft);
+  wide.SetCaption("Nowa wersja programu");
+  wide.SetGlyph(glyph.Handle());
+
   TPanel raised(&page);
   raised.SetBounds(320, 280, 170, 40);
   raised.SetCaption("Panel: wypukły");
@@ -170,6 +178,9 @@ TEST(DemoWindow, EveryControlKindDrawsWithPolishText) {
   EXPECT_EQ(pixel(gauge, 150, 3), 0xFFFFFFu) << "the empty part of the gauge";
   EXPECT_EQ(pixel(full, 20, 3), 0x0000FFu) << "a full gauge in blue";
   EXPECT_EQ(pixel(start, 36, 22), 0x2050C0u) << "the glyph's square";
+  const int glyph_left = (200 - (24 + 4 + MeasureText(form.Font(), wide.Caption()).cx)) / 2;
+  EXPECT_EQ(pixel(wide, glyph_left + 12, 15), 0x2050C0u) << "the glyph left of the caption";
+  EXPECT_NE(pixel(wide, 100, 15), 0x2050C0u) << "no glyph in the middle";
 }
 
 }  // namespace
