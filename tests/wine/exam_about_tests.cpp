@@ -172,8 +172,10 @@ TEST_F(AboutTest, FirstShowingWithoutConnectionThenWithOneChecksOnce) {
   EXPECT_FALSE(about->UpdateChecked);
   EXPECT_FALSE(about->sb_DownUpdate.Visible());
   EXPECT_EQ(about->a_l_9.Caption(), "https://www.example.com/");
-  // Before any description the blinking label keeps its design text.
-  EXPECT_TRUE(about->l_SzukamPracy.Visible());
+  // Before any description the blinking label keeps its design text; its
+  // click area shows with it and does not blink.
+  EXPECT_EQ(about->l_SzukamPracy.Hint(), "POMÓŻ MI - KLIKNIJ I PRZECZYTAJ");
+  EXPECT_TRUE(about->l_SzukamPracy2.Visible());
   EXPECT_TRUE(about->Timer_SzukamPracy.Enabled());
   Key(VK_ESCAPE);
   ASSERT_FALSE(about->Visible());
@@ -238,6 +240,7 @@ TEST_F(AboutTest, NoServerShowsTheDefaultsAndALeftFileIsReadAndDeleted) {
   EXPECT_TRUE(about->sb_DownUpdate.Visible()) << "the file left from before counts";
   EXPECT_EQ(about->a_l_9.Caption(), "https://www.example.com/");
   EXPECT_FALSE(about->l_SzukamPracy.Visible()) << "no target: no blinking link";
+  EXPECT_FALSE(about->l_SzukamPracy2.Visible());
   EXPECT_FALSE(about->Timer_SzukamPracy.Enabled());
   EXPECT_FALSE(ui::FileExists(LocalDescription()));
 
