@@ -171,7 +171,7 @@ void TOdometer::ComposeDigit(int position, char old_character, char new_characte
 }
 
 void TOdometer::PaintOnWindow() {
-  if (Parent() == nullptr || Parent()->Handle() == nullptr || !Showing()) return;
+  if (Parent() == nullptr || !Parent()->HandleAllocated() || !Showing()) return;
   // The parent paints the counter's place at once, its window procedure
   // called directly rather than through the message queue. Drawing on a
   // window DC outside a paint cycle may wait in the window's off-screen

@@ -17,6 +17,13 @@ namespace {
 const wchar_t kControlProperty[] = L"ui.control";
 constexpr UINT_PTR kSubclassId = 1;
 
+// Posted to a shown parent when a child that should show is made after it:
+// the child's window is made once its constructors have run.
+UINT CreateChildrenMessage() {
+  static const UINT message = RegisterWindowMessageW(L"ui.create-children");
+  return message;
+}
+
 HCURSOR CursorHandle(TCursor cursor) {
   const wchar_t* id = IDC_ARROW;
   switch (cursor) {
@@ -109,11 +116,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   // A moved graphic control repaints the old and the new place at once.
-  if (Showing() && parent_ != nullptr && parent_->Handle() != nullptr) {
+  if (Showing() && parent_ != nullptr && parent_->handle_ != nullptr) {
     const RECT after = BoundsRect();
     RECT both;
     UnionRect(&both, &before, &after);
-    InvalidateRect(parent_->Handle(), &both, FALSE);
+    InvalidateRect(parent_->handle_, &both, FALSE);
   }
   BoundsChanged();
 }
@@ -135,9 +142,9 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::VisibleChanged() {
-  if (parent_ != nullptr && parent_->Handle() != nullptr && parent_->Showing()) {
+  if (parent_ != nullptr && parent_->handle_ != nullptr && parent_->Showing()) {
     RECT bounds = BoundsRect();
-    InvalidateRect(parent_->Handle(), &bounds, FALSE);
+    InvalidateRect(parent_->handle_, &bounds, FALSE);
   }
 }
 
@@ -203,8 +210,9 @@ void TControl::BringToFront() {
   auto& list = parent_->controls_;
   list.erase(std::find(list.begin(), list.end(), this));
   list.push_back(this);
-  if (IsWindowed()) {
-    SetWindowPos(static_cast<TWinControl*>(this)->Handle(), HWND_TOP, 0, 0, 0, 0,
+  // A control without a window yet takes its place when the window is made.
+  if (IsWindowed() && static_cast<TWinControl*>(this)->handle_ != nullptr) {
+    SetWindowPos(static_cast<TWinControl*>(this)->handle_, HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   Invalidate();
@@ -219,11 +227,11 @@ void TControl::Invalidate() {
   // paints whole when it is shown.
   if (!Showing()) return;
   if (IsWindowed()) {
-    HWND window = static_cast<TWinControl*>(this)->Handle();
+    HWND window = static_cast<TWinControl*>(this)->handle_;
     if (window != nullptr) InvalidateRect(window, nullptr, FALSE);
-  } else if (parent_ != nullptr && parent_->Handle() != nullptr && visible_) {
+  } else if (parent_ != nullptr && parent_->handle_ != nullptr && visible_) {
     RECT bounds = BoundsRect();
-    InvalidateRect(parent_->Handle(), &bounds, FALSE);
+    InvalidateRect(parent_->handle_, &bounds, FALSE);
   }
 }
 
@@ -277,41 +285,133 @@ bool TControl::Uncovered() const {
 
 // ------------------------------------------------------------- TWinControl
 
-TWinControl::TWinControl(TWinControl* parent, const WindowParams& params) : TControl(parent) {
+TWinControl::TWinControl(TWinControl* parent, const WindowParams& params)
+    : TControl(parent), params_(params), own_class_(params.own_class) {
+  params_.own_class = own_class_.c_str();
+  // A system class that does not exist fails the control at once, although
+  // its window comes later.
+  WNDCLASSEXW known{};
+  known.cbSize = sizeof known;
+  if (params.class_name != nullptr && !GetClassInfoExW(nullptr, params.class_name, &known)) {
+    RaiseLastOSError();
+  }
   if (parent != nullptr) tab_order_ = parent->next_tab_order_++;
-  Create(parent != nullptr ? parent->Handle() : nullptr, params);
+  width_ = params.size.cx;
+  height_ = params.size.cy;
+  if (parent != nullptr && parent->handle_ != nullptr && parent->Showing()) {
+    PostMessageW(parent->handle_, CreateChildrenMessage(), 0, 0);
+  }
 }
 
 TWinControl::TWinControl(std::nullptr_t, HWND owner, const WindowParams& params)
-    : TControl(nullptr) {
-  Create(owner, params);
+    : TControl(nullptr), params_(params), own_class_(params.own_class) {
+  params_.own_class = own_class_.c_str();
+  width_ = params.size.cx;
+  height_ = params.size.cy;
+  CreateTopLevel(owner);
 }
 
-void TWinControl::Create(HWND parent_window, const WindowParams& params) {
-  DWORD style = params.style | WS_CLIPSIBLINGS;
-  if (parent_ != nullptr) style |= WS_CHILD | WS_VISIBLE;
-  if (params.class_name != nullptr) {
+void TWinControl::CreateTopLevel(HWND owner) {
+  RegisterOwnClass(params_.own_class, &TWinControl::OwnProc);
+  if (CreateWindowExW(params_.ex_style, params_.own_class, L"",
+                      params_.style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, width_, height_,
+                      owner, nullptr, TApplication::Get().Instance(), this) == nullptr) {
+    handle_ = nullptr;
+    RaiseLastOSError();
+  }
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+}
+
+HWND TWinControl::Handle() const {
+  if (handle_ == nullptr) const_cast<TWinControl*>(this)->CreateHandle();
+  return handle_;
+}
+
+bool TWinControl::WantsWindow() const {
+  if (parent_ == nullptr || parent_->handle_ == nullptr || !Showing()) return false;
+  RECT client{0, 0, 0, 0}, bounds = BoundsRect(), overlap;
+  GetClientRect(parent_->handle_, &client);
+  return IntersectRect(&overlap, &client, &bounds) != FALSE;
+}
+
+void TWinControl::CreateHandle() {
+  if (handle_ != nullptr) return;
+  HWND parent_window = nullptr;
+  DWORD style = params_.style | WS_CLIPSIBLINGS;
+  if (parent_ != nullptr) {
+    // Making the parent's window makes those of its children that show,
+    // this one among them perhaps.
+    parent_window = parent_->Handle();
+    if (handle_ != nullptr) return;
+    style |= WS_CHILD;
+    if (visible_) style |= WS_VISIBLE;
+  }
+  if (!enabled_) style |= WS_DISABLED;
+  const std::wstring text = Widen(caption_);
+  HINSTANCE instance = TApplication::Get().Instance();
+  if (params_.class_name != nullptr) {
     native_ = true;
-    handle_ = CreateWindowExW(params.ex_style, params.class_name, L"", style, 0, 0, 0, 0,
-                              parent_window, nullptr, TApplication::Get().Instance(), nullptr);
-    if (handle_ == nullptr) RaiseLastOSError();
+    HWND window = CreateWindowExW(params_.ex_style, params_.class_name, text.c_str(), style,
+                                  left_, top_, width_, height_, parent_window, nullptr,
+                                  instance, nullptr);
+    if (window == nullptr) RaiseLastOSError();
+    handle_ = window;
     SetPropW(handle_, kControlProperty, this);
     SetWindowSubclass(handle_, &TWinControl::SubclassProc, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
   } else {
-    RegisterOwnClass(params.own_class, &TWinControl::OwnProc);
+    RegisterOwnClass(params_.own_class, &TWinControl::OwnProc);
     // The window procedure keeps the handle from the window's first message.
-    if (CreateWindowExW(params.ex_style, params.own_class, L"", style | WS_CLIPCHILDREN, 0, 0, 0,
-                        0, parent_window, nullptr, TApplication::Get().Instance(),
-                        this) == nullptr) {
+    if (CreateWindowExW(params_.ex_style, params_.own_class, text.c_str(),
+                        style | WS_CLIPCHILDREN, left_, top_, width_, height_, parent_window,
+                        nullptr, instance, this) == nullptr) {
       handle_ = nullptr;
       RaiseLastOSError();
     }
   }
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
-  // A control made later lies above its earlier siblings.
-  if (parent_ != nullptr) {
-    SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A new child window comes at the bottom of its siblings. A control lies
+  // above the siblings made before it and below those made after it, so the
+  // window moves only when an earlier sibling already has one: just below
+  // the lowest later sibling that has one, or else to the top.
+  bool earlier_made = false;
+  HWND lowest_later = nullptr;
+  bool later = false;
+  const std::vector<TControl*> none;
+  for (TControl* c : parent_ != nullptr ? parent_->controls_ : none) {
+    if (c == this) {
+      later = true;
+      continue;
+    }
+    if (!c->IsWindowed()) continue;
+    HWND sibling = static_cast<TWinControl*>(c)->handle_;
+    if (sibling == nullptr) continue;
+    if (!later) {
+      earlier_made = true;
+    } else if (lowest_later == nullptr) {
+      lowest_later = sibling;
+    }
+  }
+  if (earlier_made) {
+    SetWindowPos(handle_, lowest_later != nullptr ? lowest_later : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  HandleCreated();
+  CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles() {
+  // The last child first: each new window then comes, rightly, below those
+  // made before it, and none needs moving. Children that have a window
+  // look after their own children that have come to show.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if (!(*it)->IsWindowed()) continue;
+    auto* child = static_cast<TWinControl*>(*it);
+    if (child->handle_ == nullptr) {
+      if (child->WantsWindow()) child->CreateHandle();
+    } else if (child->visible_) {
+      child->CreateChildHandles();
+    }
   }
 }
 
@@ -358,21 +458,32 @@ void TWinControl::Remove(TControl* control) {
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
   const bool resized = width != width_ || height != height_;
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
-  if (parent_ != nullptr) {
-    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (handle_ != nullptr) {
+    if (parent_ != nullptr) {
+      SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  } else if (WantsWindow()) {
+    CreateHandle();
   }
   BoundsChanged();
-  if (resized) Realign();
+  if (resized) {
+    Realign();
+    // Children may have come into the grown area.
+    if (handle_ != nullptr && Showing()) CreateChildHandles();
+  }
 }
 
 RECT TWinControl::AlignArea() const {
-  RECT client{0, 0, 0, 0};
-  GetClientRect(handle_, &client);
+  // Our own windows have no frame: without a window, the client area is
+  // the bounds.
+  RECT client{0, 0, width_, height_};
+  if (handle_ != nullptr) GetClientRect(handle_, &client);
   return client;
 }
 
@@ -421,7 +532,7 @@ bool TWinControl::CanFocus() const {
 
 void TWinControl::SetFocus() {
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-  ::SetFocus(handle_);
+  ::SetFocus(Handle());
 }
 
 void TWinControl::SetTabOrder(int order) { tab_order_ = order; }
@@ -442,26 +553,37 @@ WORD TWinControl::KeyDown(WORD key, TShiftState shift) {
 }
 
 void TWinControl::VisibleChanged() {
+  if (handle_ == nullptr) {
+    if (WantsWindow()) CreateHandle();
+    return;
+  }
+  // Children that could not show while this control was hidden get their
+  // windows before it appears.
+  if (visible_ && Showing()) CreateChildHandles();
   ShowWindow(handle_, visible_ ? SW_SHOWNA : SW_HIDE);
 }
 
 void TWinControl::EnabledChanged() {
+  if (handle_ == nullptr) return;
   EnableWindow(handle_, enabled_);
   InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void TWinControl::UpdateWindowText() {
-  SetWindowTextW(handle_, Widen(caption_).c_str());
+  if (handle_ != nullptr) SetWindowTextW(handle_, Widen(caption_).c_str());
 }
 
 void TWinControl::CaptionChanged() {
+  if (handle_ == nullptr) return;
   UpdateWindowText();
   InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void TWinControl::FontChanged() {
-  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
-  InvalidateRect(handle_, nullptr, FALSE);
+  if (handle_ != nullptr) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
+    InvalidateRect(handle_, nullptr, FALSE);
+  }
   for (TControl* c : controls_) c->ParentFontChanged();
 }
 
@@ -470,7 +592,7 @@ void TWinControl::ParentFontChanged() {
 }
 
 void TWinControl::ColorChanged() {
-  InvalidateRect(handle_, nullptr, FALSE);
+  if (handle_ != nullptr) InvalidateRect(handle_, nullptr, FALSE);
   for (TControl* c : controls_) c->ParentColorChanged();
 }
 
@@ -595,6 +717,10 @@ LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wparam, LPARAM lparam) 
 }
 
 LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == CreateChildrenMessage()) {
+    CreateChildHandles();
+    return 0;
+  }
   switch (message) {
     case WM_PAINT:
       if (native_) break;

@@ -185,29 +185,46 @@ struct WindowParams {
   const wchar_t* own_class = L"TWinControl";
   DWORD style = 0;
   DWORD ex_style = 0;
+  SIZE size{0, 0};  // the kind's size when made, at the parent's top left corner
 };
 
 // A window of our own class for a kind of control.
-inline WindowParams OwnWindow(const wchar_t* class_name) {
+inline WindowParams OwnWindow(const wchar_t* class_name, SIZE size = {0, 0}) {
   WindowParams params;
   params.own_class = class_name;
+  params.size = size;
   return params;
 }
 
 // A system control of the given class, subclassed.
-inline WindowParams NativeWindow(const wchar_t* class_name, DWORD style, DWORD ex_style = 0) {
+inline WindowParams NativeWindow(const wchar_t* class_name, SIZE size, DWORD style,
+                                 DWORD ex_style = 0) {
   WindowParams params;
   params.class_name = class_name;
+  params.size = size;
   params.style = style;
   params.ex_style = ex_style;
   return params;
 }
+inline WindowParams NativeWindow(const wchar_t* class_name, DWORD style, DWORD ex_style = 0) {
+  return NativeWindow(class_name, SIZE{0, 0}, style, ex_style);
+}
 
+// A windowed control's window is made when it is first needed: when the
+// control shows on a shown form within its parent's client area, or when
+// its handle is asked for. Until then the control is its members alone, so
+// that a window definition builds objects and only what shows costs the
+// window system anything. The window is made at the control's bounds, with
+// its text, font and state, in its place among its siblings' windows; it
+// lives until the control ends.
 class TWinControl : public TControl {
  public:
   ~TWinControl() override;
 
-  HWND Handle() const { return handle_; }
+  // The control's window, made now if it has none yet.
+  HWND Handle() const;
+  // Whether the window has been made.
+  bool HandleAllocated() const { return handle_ != nullptr; }
   bool IsWindowed() const override { return true; }
   static TWinControl* FromHandle(HWND window);
 
@@ -242,6 +259,9 @@ class TWinControl : public TControl {
   // For a form: a top-level window with an owner.
   TWinControl(std::nullptr_t, HWND owner, const WindowParams& params);
 
+  // A new window takes the kind's own state that lives in the window
+  // (limits, marks, items, child windows).
+  virtual void HandleCreated() {}
   virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT DefaultHandler(UINT message, WPARAM wparam, LPARAM lparam);
   // Paints the background and frame of our own window classes.
@@ -272,7 +292,14 @@ class TWinControl : public TControl {
   static LRESULT CALLBACK OwnProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT GuardedMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  void Create(HWND parent_window, const WindowParams& params);
+  // A form's window, made at once.
+  void CreateTopLevel(HWND owner);
+  // A child's window: its parent's first, then its own, then those of its
+  // children that show.
+  void CreateHandle();
+  void CreateChildHandles();
+  // Shows on a shown form, and lies at least partly in the parent's client area.
+  bool WantsWindow() const;
   void PaintAll();
   void RouteMouse(UINT message, WPARAM wparam, LPARAM lparam);
   void Insert(TControl* control);
@@ -280,6 +307,8 @@ class TWinControl : public TControl {
   void UpdateHover(TControl* control);
   void EnsureTool();
 
+  WindowParams params_;
+  std::wstring own_class_;
   std::vector<TControl*> controls_;  // bottom to top
   TControl* capture_ = nullptr;      // the graphic child that holds the mouse
   TControl* hover_ = nullptr;        // the control under the mouse

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/commondialogs.h"
 #include "ui/forms.h"
 #include "ui/sysutils.h"
 #include "ui/text.h"
@@ -77,9 +78,11 @@ bool TOpenDialog::Execute(HWND owner) {
   dialog.lCustData = reinterpret_cast<LPARAM>(this);
   dialog.lpfnHook = &TOpenDialog::HookProc;
 
-  const BOOL chosen = IsSaveDialog() ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  const CommonDialogFunctions& library = CommonDialogs();
+  const BOOL chosen =
+      IsSaveDialog() ? library.GetSaveFileNameW(&dialog) : library.GetOpenFileNameW(&dialog);
   if (!chosen) {
-    const DWORD error = CommDlgExtendedError();
+    const DWORD error = library.CommDlgExtendedError();
     if (error != 0) {
       throw Exception("Cannot show the file dialog (error " + IntToStr(error) + ")");
     }

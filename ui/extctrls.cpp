@@ -35,9 +35,8 @@ void DrawBevelEdge(HDC dc, RECT& area, TPanelBevel bevel, int width) {
 
 // ------------------------------------------------------------------ TPanel
 
-TPanel::TPanel(TWinControl* parent) : TWinControl(parent, OwnWindow(L"TPanel")) {
-  SetBounds(0, 0, 185, 41);
-}
+TPanel::TPanel(TWinControl* parent)
+    : TWinControl(parent, OwnWindow(L"TPanel", {185, 41})) {}
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
   bevel_outer_ = bevel;
@@ -371,7 +370,10 @@ void TGauge::Paint(HDC dc) {
 
 // --------------------------------------------------------------- TSpinEdit
 
-TSpinEdit::TSpinEdit(TWinControl* parent) : TEdit(parent) {
+TSpinEdit::TSpinEdit(TWinControl* parent) : TEdit(parent) { SetCaption("0"); }
+
+void TSpinEdit::HandleCreated() {
+  TEdit::HandleCreated();
   arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
                             nullptr, nullptr, nullptr);
   // The arrows only tell the direction; the field keeps the value. An
@@ -380,12 +382,15 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TEdit(parent) {
   // up arrow report a step up.
   SendMessageW(arrows_, UDM_SETRANGE32, 0, 100);
   SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
-  SetBounds(0, 0, 121, 21);
-  SetCaption("0");
+  PlaceArrows();
 }
 
 void TSpinEdit::SetBounds(int left, int top, int width, int height) {
   TEdit::SetBounds(left, top, width, height);
+  if (arrows_ != nullptr) PlaceArrows();
+}
+
+void TSpinEdit::PlaceArrows() {
   RECT client;
   GetClientRect(handle_, &client);
   const int arrows_width = 15;
@@ -460,22 +465,28 @@ LRESULT TSpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // --------------------------------------------------------- TDateTimePicker
 
 TDateTimePicker::TDateTimePicker(TWinControl* parent)
-    : TWinControl(parent, NativeWindow(DATETIMEPICK_CLASSW, WS_TABSTOP | DTS_LONGDATEFORMAT)) {
+    : TWinControl(parent,
+                  NativeWindow(DATETIMEPICK_CLASSW, {186, 21}, WS_TABSTOP | DTS_LONGDATEFORMAT)) {
   SetTabStop(true);
-  SetBounds(0, 0, 186, 21);
   SYSTEMTIME now;
   GetLocalTime(&now);
   date_ = Date{now.wYear, now.wMonth, now.wDay};
 }
 
+void TDateTimePicker::HandleCreated() { ShowDate(); }
+
+void TDateTimePicker::ShowDate() {
+  SYSTEMTIME time{};
+  time.wYear = static_cast<WORD>(date_.year);
+  time.wMonth = static_cast<WORD>(date_.month);
+  time.wDay = static_cast<WORD>(date_.day);
+  SendMessageW(handle_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+}
+
 void TDateTimePicker::SetDate(const Date& date) {
   const bool changed = !(date == date_);
   date_ = date;
-  SYSTEMTIME time{};
-  time.wYear = static_cast<WORD>(date.year);
-  time.wMonth = static_cast<WORD>(date.month);
-  time.wDay = static_cast<WORD>(date.day);
-  SendMessageW(handle_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+  if (HandleAllocated()) ShowDate();
   if (changed && OnChange) OnChange();
 }
 

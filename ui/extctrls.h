@@ -140,10 +140,13 @@ class TSpinEdit : public TEdit {
   void SetBounds(int left, int top, int width, int height) override;
 
  protected:
+  void HandleCreated() override;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   int CheckValue(int value) const;
+  // The arrows at the right edge, inside the field's frame.
+  void PlaceArrows();
 
   HWND arrows_ = nullptr;
   int min_value_ = 0;
@@ -164,9 +167,12 @@ class TDateTimePicker : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
+  void HandleCreated() override;
   bool Notify(NMHDR* header) override;
 
  private:
+  void ShowDate();
+
   Date date_;
 };
 

@@ -55,18 +55,21 @@ TForm::TForm(const std::wstring& class_name)
   color_ = clBtnFace;
   show_hint_ = 0;
   TApplication::Get().AddForm(this);
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
-                             TApplication::Get().Instance(), nullptr);
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
   ApplyFrame();
 }
 
 TForm::~TForm() { TApplication::Get().RemoveForm(this); }
 
 void TForm::AddTool(TWinControl* control) {
-  if (tooltip_ == nullptr) return;
+  // The tooltip window is made when the mouse first comes over a control.
+  if (tooltip_ == nullptr) {
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                               TApplication::Get().Instance(), nullptr);
+    if (tooltip_ == nullptr) return;
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
+  }
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -211,7 +214,11 @@ void TForm::Show() {
 
 void TForm::Hide() { SetVisible(false); }
 
-void TForm::VisibleChanged() { ShowWindow(handle_, visible_ ? SW_SHOW : SW_HIDE); }
+void TForm::VisibleChanged() {
+  // The windows of the controls that show are made before the form appears.
+  if (visible_) CreateChildHandles();
+  ShowWindow(handle_, visible_ ? SW_SHOW : SW_HIDE);
+}
 
 void TForm::Close() {
   if (OnClose) OnClose();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ui/application.h"
+#include "ui/commondialogs.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -251,8 +252,9 @@ bool TPrintDialog::Execute(HWND owner) {
     }
   }
 
-  const BOOL approved = PrintDlgW(&dialog);
-  const DWORD error = approved ? 0 : CommDlgExtendedError();
+  const CommonDialogFunctions& library = CommonDialogs();
+  const BOOL approved = library.PrintDlgW(&dialog);
+  const DWORD error = approved ? 0 : library.CommDlgExtendedError();
   if (approved) {
     const auto* names = static_cast<const DEVNAMES*>(GlobalLock(dialog.hDevNames));
     const std::string name =

@@ -112,24 +112,30 @@ bool TLabel::Accelerate(char letter) {
 // ------------------------------------------------------------------- TEdit
 
 TEdit::TEdit(TWinControl* parent)
-    : TEdit(parent, WS_TABSTOP | ES_AUTOHSCROLL) {}
+    : TEdit(parent, {121, 21}, WS_TABSTOP | ES_AUTOHSCROLL) {}
 
-TEdit::TEdit(TWinControl* parent, DWORD style)
-    : TWinControl(parent, NativeWindow(L"EDIT", style, WS_EX_CLIENTEDGE)) {
+TEdit::TEdit(TWinControl* parent, SIZE size, DWORD style)
+    : TWinControl(parent, NativeWindow(L"EDIT", size, style, WS_EX_CLIENTEDGE)) {
   SetTabStop(true);
   parent_color_ = false;
   color_ = clWindow;
-  SetBounds(0, 0, 121, 21);
 }
 
 void TEdit::SetMaxLength(int length) {
   max_length_ = length;
-  SendMessageW(handle_, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+  if (HandleAllocated()) SendMessageW(handle_, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
 
 void TEdit::SetReadOnly(bool read_only) {
   read_only_ = read_only;
-  SendMessageW(handle_, EM_SETREADONLY, read_only, 0);
+  if (HandleAllocated()) SendMessageW(handle_, EM_SETREADONLY, read_only, 0);
+}
+
+void TEdit::HandleCreated() {
+  if (max_length_ != 0) {
+    SendMessageW(handle_, EM_SETLIMITTEXT, static_cast<WPARAM>(max_length_), 0);
+  }
+  if (read_only_) SendMessageW(handle_, EM_SETREADONLY, TRUE, 0);
 }
 
 void TEdit::CaptionChanged() {
@@ -173,11 +179,14 @@ LRESULT TEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // ------------------------------------------------------------------- TMemo
 
 TMemo::TMemo(TWinControl* parent, bool word_wrap)
-    : TEdit(parent, WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
-                        (word_wrap ? 0 : WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL)),
-      word_wrap_(word_wrap) {
-  SetBounds(0, 0, 185, 89);
-  SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+    : TEdit(parent, {185, 89},
+            WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
+                (word_wrap ? 0 : WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL)),
+      word_wrap_(word_wrap) {}
+
+void TMemo::HandleCreated() {
+  TEdit::HandleCreated();
+  if (MaxLength() == 0) SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
   SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
 }
 
@@ -190,7 +199,9 @@ void TMemo::Change() {
 void TMemo::FontChanged() {
   lines_valid_ = false;
   TWinControl::FontChanged();
-  SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+  if (HandleAllocated()) {
+    SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+  }
 }
 
 const TStringList& TMemo::Lines() const {
@@ -222,9 +233,8 @@ void TMemo::AddLine(const std::string& line) {
 // ----------------------------------------------------------------- TButton
 
 TButton::TButton(TWinControl* parent)
-    : TWinControl(parent, NativeWindow(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON)) {
+    : TWinControl(parent, NativeWindow(L"BUTTON", {75, 25}, WS_TABSTOP | BS_PUSHBUTTON)) {
   SetTabStop(true);
-  SetBounds(0, 0, 75, 25);
 }
 
 void TButton::Command(WORD code) {
@@ -248,14 +258,20 @@ bool TButton::Accelerate(char letter) {
 
 // ---------------------------------------------- TRadioButton, TCheckBox
 
-TButtonControl::TButtonControl(TWinControl* parent, DWORD style)
-    : TWinControl(parent, NativeWindow(L"BUTTON", WS_TABSTOP | style)) {
+TButtonControl::TButtonControl(TWinControl* parent, SIZE size, DWORD style)
+    : TWinControl(parent, NativeWindow(L"BUTTON", size, WS_TABSTOP | style)) {
   SetTabStop(true);
 }
 
 void TButtonControl::ShowChecked(bool checked) {
   checked_ = checked;
-  SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (HandleAllocated()) {
+    SendMessageW(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
+void TButtonControl::HandleCreated() {
+  if (checked_) SendMessageW(handle_, BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void TButtonControl::Command(WORD code) {
@@ -276,9 +292,8 @@ bool TButtonControl::Accelerate(char letter) {
   return true;
 }
 
-TRadioButton::TRadioButton(TWinControl* parent) : TButtonControl(parent, BS_RADIOBUTTON) {
-  SetBounds(0, 0, 113, 17);
-}
+TRadioButton::TRadioButton(TWinControl* parent)
+    : TButtonControl(parent, {113, 17}, BS_RADIOBUTTON) {}
 
 void TRadioButton::SetChecked(bool checked) {
   if (checked == checked_) return;
@@ -291,9 +306,7 @@ void TRadioButton::SetChecked(bool checked) {
   Click();
 }
 
-TCheckBox::TCheckBox(TWinControl* parent) : TButtonControl(parent, BS_CHECKBOX) {
-  SetBounds(0, 0, 97, 17);
-}
+TCheckBox::TCheckBox(TWinControl* parent) : TButtonControl(parent, {97, 17}, BS_CHECKBOX) {}
 
 void TCheckBox::SetChecked(bool checked) {
   if (checked == checked_) return;
@@ -303,9 +316,8 @@ void TCheckBox::SetChecked(bool checked) {
 
 // --------------------------------------------------------------- TGroupBox
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, OwnWindow(L"TGroupBox")) {
-  SetBounds(0, 0, 185, 105);
-}
+TGroupBox::TGroupBox(TWinControl* parent)
+    : TWinControl(parent, OwnWindow(L"TGroupBox", {185, 105})) {}
 
 RECT TGroupBox::AlignArea() const {
   RECT area = TWinControl::AlignArea();
@@ -336,17 +348,26 @@ void TGroupBox::PaintWindow(HDC dc) {
 // The items live here; the native list holds only their number and draws
 // each from here, so that a list of thousands fills in one message.
 TListBox::TListBox(TWinControl* parent)
-    : TWinControl(parent, NativeWindow(L"LISTBOX", WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
-                                                 LBS_NOINTEGRALHEIGHT | LBS_NODATA |
-                                                 LBS_OWNERDRAWFIXED,
-                                 WS_EX_CLIENTEDGE)) {
+    : TWinControl(parent, NativeWindow(L"LISTBOX", {121, 97},
+                                       WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
+                                           LBS_NOINTEGRALHEIGHT | LBS_NODATA |
+                                           LBS_OWNERDRAWFIXED,
+                                       WS_EX_CLIENTEDGE)) {
   SetTabStop(true);
   parent_color_ = false;
   color_ = clWindow;
-  SetBounds(0, 0, 121, 97);
+}
+
+void TListBox::HandleCreated() {
+  if (item_height_ != 0) SendMessageW(handle_, LB_SETITEMHEIGHT, 0, item_height_);
+  if (horizontal_extent_ != 0) {
+    SendMessageW(handle_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(horizontal_extent_), 0);
+  }
+  Reload();
 }
 
 void TListBox::Reload() {
+  if (!HandleAllocated()) return;
   SendMessageW(handle_, LB_SETCOUNT, items_.size(), 0);
   SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(item_index_), 0);
   InvalidateRect(handle_, nullptr, TRUE);
@@ -360,13 +381,13 @@ void TListBox::SetItems(const TStringList& items) {
 
 void TListBox::AddItem(const std::string& item) {
   items_.push_back(item);
-  SendMessageW(handle_, LB_ADDSTRING, 0, 0);
+  if (HandleAllocated()) SendMessageW(handle_, LB_ADDSTRING, 0, 0);
 }
 
 void TListBox::DeleteItem(int index) {
   if (index < 0 || index >= Count()) return;
   items_.erase(items_.begin() + index);
-  SendMessageW(handle_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (HandleAllocated()) SendMessageW(handle_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
   if (item_index_ == index) {
     item_index_ = -1;
   } else if (item_index_ > index) {
@@ -377,29 +398,33 @@ void TListBox::DeleteItem(int index) {
 void TListBox::Clear() {
   items_.clear();
   item_index_ = -1;
-  SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
+  if (HandleAllocated()) SendMessageW(handle_, LB_RESETCONTENT, 0, 0);
 }
 
 void TListBox::SetItemIndex(int index) {
   item_index_ = (index >= 0 && index < Count()) ? index : -1;
-  SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(item_index_), 0);
+  if (HandleAllocated()) SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(item_index_), 0);
 }
 
 void TListBox::SetItemHeight(int height) {
-  SendMessageW(handle_, LB_SETITEMHEIGHT, 0, height);
+  item_height_ = height;
+  if (HandleAllocated()) SendMessageW(handle_, LB_SETITEMHEIGHT, 0, height);
 }
 
 int TListBox::TextWidth(const std::string& text) const { return MeasureText(Font(), text).cx; }
 
 int TListBox::ClientWidth() const {
+  // Whether the scroll bar shows is the window's to say.
   RECT client{0, 0, 0, 0};
-  GetClientRect(handle_, &client);
+  GetClientRect(Handle(), &client);
   return client.right - client.left;
 }
 
 void TListBox::SetHorizontalExtent(int pixels) {
   horizontal_extent_ = pixels;
-  SendMessageW(handle_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels), 0);
+  if (HandleAllocated()) {
+    SendMessageW(handle_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(pixels), 0);
+  }
 }
 
 void TListBox::Command(WORD code) {

@@ -68,7 +68,8 @@ class TEdit : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
-  TEdit(TWinControl* parent, DWORD style);
+  TEdit(TWinControl* parent, SIZE size, DWORD style);
+  void HandleCreated() override;
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void Command(WORD code) override;
   void CaptionChanged() override;
@@ -105,6 +106,7 @@ class TMemo : public TEdit {
   int TextWidth() const { return width_ - 6; }
 
  protected:
+  void HandleCreated() override;
   void Change() override;
   void FontChanged() override;
   void BoundsChanged() override { lines_valid_ = false; }
@@ -136,11 +138,12 @@ class TButtonControl : public TWinControl {
   bool Accelerate(char letter) override;
 
  protected:
-  TButtonControl(TWinControl* parent, DWORD style);
+  TButtonControl(TWinControl* parent, SIZE size, DWORD style);
   // What a click of the user does to the state.
   virtual void UserClick() = 0;
   // Sets the state and its mark on screen, without any handler.
   void ShowChecked(bool checked);
+  void HandleCreated() override;
   void Command(WORD code) override;
   HBRUSH ControlColor(HDC dc) override;
 
@@ -205,6 +208,7 @@ class TListBox : public TWinControl {
   int HorizontalExtent() const { return horizontal_extent_; }
 
  protected:
+  void HandleCreated() override;
   void Command(WORD code) override;
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
   HBRUSH ControlColor(HDC dc) override;
@@ -215,6 +219,7 @@ class TListBox : public TWinControl {
   TStringList items_;
   int item_index_ = -1;
   int horizontal_extent_ = 0;
+  int item_height_ = 0;
 };
 
 }  // namespace ui

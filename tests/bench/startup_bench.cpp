@@ -1,17 +1,50 @@
-// Times start-up to a shown main window: the class library's window with
-// 100 controls against a bare Win32 window, started in turns under the same
-// conditions. Prints both medians and their ratio.
+// Start-up and memory of the examination program against a bare Win32
+// program that shows one window: both are started in turns, in one run, so
+// that the machine's load weighs on both sides alike. For each it measures
+// the time from CreateProcess to its main window shown, and the peak working
+// set once that window stands and the program waits for input. Prints the
+// medians, their pair and their ratio; fails only when a ratio is far past
+// its aim (twice the aim), so that a loaded machine does not fail the run.
+//
+// The examination program's window definition sets its run counter from 0
+// to 1, a designed roll of 21 frames with 150 ms sleeps while the splash
+// stands; a stored count of 1 would roll once more. The designed sleeps are
+// left out of its start-up: the stored count is removed before each start,
+// so that every start rolls once, and the roll's sleeps are taken off, each
+// as long as a sleep of 150 ms lasts on the machine during that start (a
+// loaded machine wakes a sleeper late), timed on a thread of this program.
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "exam/settings.h"
+
 namespace {
+
+constexpr int kRounds = 11;
+constexpr double kStartupAim = 1.3;
+constexpr double kMemoryAim = 1.3;
+constexpr int kRollFrames = 21;
+constexpr DWORD kRollFrameMs = 150;
+
+struct Program {
+  const char* name;
+  std::wstring path;
+  const wchar_t* window_class;  // the class of the main window
+  bool counts_runs;             // the examination program and its designed roll
+  std::vector<double> startup_ms;
+  std::vector<double> peak_mb;
+};
 
 struct Search {
   DWORD process;
+  const wchar_t* window_class;
   bool found;
 };
 
@@ -19,16 +52,14 @@ BOOL CALLBACK FindShown(HWND window, LPARAM lparam) {
   auto* search = reinterpret_cast<Search*>(lparam);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  wchar_t text[64] = L"";
-  GetWindowTextW(window, text, 64);
-  if (owner == search->process && IsWindowVisible(window) &&
-      wcscmp(text, L"Start-up benchmark") == 0) {
-    RECT client;
-    GetClientRect(window, &client);
-    if (client.right > 0) {
-      search->found = true;
-      return FALSE;
-    }
+  if (owner != search->process || !IsWindowVisible(window)) return TRUE;
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  RECT client{};
+  GetClientRect(window, &client);
+  if (wcscmp(name, search->window_class) == 0 && client.right > 0) {
+    search->found = true;
+    return FALSE;
   }
   return TRUE;
 }
@@ -40,43 +71,117 @@ BOOL CALLBACK CloseAll(HWND window, LPARAM lparam) {
   return TRUE;
 }
 
-// Milliseconds from CreateProcess to the shown window, or -1.
-double StartOnce(const std::wstring& path) {
-  LARGE_INTEGER frequency, start, now;
+double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+  LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
-  std::wstring command = L"\"" + path + L"\"";
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+void ForgetRunCount() {
+  HKEY product = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, settings::kProductKey, 0, KEY_SET_VALUE, &product) ==
+      ERROR_SUCCESS) {
+    RegDeleteValueA(product, settings::kRunValue);
+    RegCloseKey(product);
+  }
+}
+
+// Times sleeps of one roll frame while it runs.
+class SleepTimer {
+ public:
+  SleepTimer() : thread_([this] { Run(); }) {}
+  ~SleepTimer() { Stop(); }
+  // The mean length of the sleeps so far, or the nominal one.
+  double Stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+    return count_ > 0 ? total_ / count_ : kRollFrameMs;
+  }
+
+ private:
+  void Run() {
+    while (running_) {
+      LARGE_INTEGER before, after;
+      QueryPerformanceCounter(&before);
+      Sleep(kRollFrameMs);
+      QueryPerformanceCounter(&after);
+      total_ += Milliseconds(before, after);
+      ++count_;
+    }
+  }
+
+  std::atomic<bool> running_{true};
+  double total_ = 0;
+  int count_ = 0;
+  std::thread thread_;
+};
+
+// One start: false when the program did not show its window in time.
+bool StartOnce(Program& program) {
+  if (program.counts_runs) ForgetRunCount();
+  std::wstring command = L"\"" + program.path + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
+  LARGE_INTEGER start, now;
   QueryPerformanceCounter(&start);
   if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    return -1;
+    return false;
   }
-  Search search{process.dwProcessId, false};
-  double elapsed = -1;
+  Search search{process.dwProcessId, program.window_class, false};
+  SleepTimer sleeps;
   for (int i = 0; i < 20000 && !search.found; ++i) {
     EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-    QueryPerformanceCounter(&now);
-    if (search.found) {
-      elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
-                static_cast<double>(frequency.QuadPart);
-    } else {
-      Sleep(1);
+    if (!search.found) Sleep(1);
+  }
+  QueryPerformanceCounter(&now);
+  const double sleep_ms = sleeps.Stop();
+  if (search.found) {
+    program.startup_ms.push_back(Milliseconds(start, now) -
+                                 (program.counts_runs ? kRollFrames * sleep_ms : 0));
+    WaitForInputIdle(process.hProcess, 5000);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory)) {
+      program.peak_mb.push_back(static_cast<double>(memory.PeakWorkingSetSize) / 1048576.0);
     }
   }
   EnumWindows(CloseAll, static_cast<LPARAM>(process.dwProcessId));
   if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 5000);
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return elapsed;
+  return search.found;
 }
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// Prints one figure: the medians of both sides and the median of the
+// ratios of the rounds (each round's pair ran side by side, so a change of
+// the machine's load during the run weighs on both members of a pair).
+// True when that ratio stays below twice the aim.
+bool Report(const char* figure, const char* unit, const Program& measured,
+            const std::vector<double>& measured_values, const Program& against,
+            const std::vector<double>& against_values, double aim) {
+  if (measured_values.size() != kRounds || against_values.size() != kRounds) {
+    std::printf("%s: a measurement failed\n", figure);
+    return false;
+  }
+  std::vector<double> ratios;
+  for (int i = 0; i < kRounds; ++i) ratios.push_back(measured_values[i] / against_values[i]);
+  const double ratio = Median(ratios);
+
+  std::printf("%s, median of %d: %s %.1f %s, %s %.1f %s, ratio %.2f (aim %.2f)\n", figure,
+              kRounds, measured.name, Median(measured_values), unit, against.name,
+              Median(against_values), unit, ratio, aim);
+  return ratio < 2 * aim;
 }
 
 }  // namespace
@@ -86,19 +191,31 @@ int main() {
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring dir(self);
   dir.resize(dir.find_last_of(L'\\') + 1);
-  std::vector<double> bare, controls;
-  StartOnce(dir + L"startup_bare.exe");  // warms the file cache
-  for (int round = 0; round < 9; ++round) {
-    bare.push_back(StartOnce(dir + L"startup_bare.exe"));
-    controls.push_back(StartOnce(dir + L"startup_controls.exe"));
+  Program ludvar{"Ludvar", dir + L"..\\bin\\Ludvar.exe", L"TEgzamin", true, {}, {}};
+  Program bare{"bare", dir + L"startup_bare.exe", L"BareWindow", false, {}, {}};
+  // The first start of each warms the file cache and is not counted.
+  for (Program* program : {&bare, &ludvar}) {
+    if (!StartOnce(*program)) {
+      std::printf("%s did not show its window\n", program->name);
+      return 1;
+    }
+    program->startup_ms.clear();
+    program->peak_mb.clear();
   }
-  if (std::min(Median(bare), Median(controls)) <= 0) {
-    std::printf("a program did not show its window\n");
-    return 1;
+  for (int round = 0; round < kRounds; ++round) {
+    // Each round starts the other one first, so that neither always follows.
+    Program* order[2] = {&bare, &ludvar};
+    if (round % 2 == 1) std::swap(order[0], order[1]);
+    for (Program* program : order) {
+      if (!StartOnce(*program)) {
+        std::printf("%s did not show its window\n", program->name);
+        return 1;
+      }
+    }
   }
-  const double ratio = Median(controls) / Median(bare);
-  std::printf("start-up to a shown window, median of 9: bare %.1f ms, 100 controls %.1f ms, "
-              "ratio %.2f\n", Median(bare), Median(controls), ratio);
-  // The aim is 1.5; far above it, something in start-up went wrong.
-  return ratio < 3.0 ? 0 : 1;
+  bool passed = Report("start-up to the main window shown", "ms", ludvar, ludvar.startup_ms, bare,
+                       bare.startup_ms, kStartupAim);
+  passed = Report("peak working set with the window shown", "MB", ludvar, ludvar.peak_mb, bare,
+                  bare.peak_mb, kMemoryAim) && passed;
+  return passed ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // The control behaviours that the windows rely on, on real windows: the
 // click semantics of check and radio boxes, change events, spin edits and
 // gauges, focus and mouse rules, Enter on a focused button, accelerators,
-// the error box, and the word-wrapping buffer's display lines.
+// the error box, the word-wrapping buffer's display lines, and windows made
+// only when a control shows.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -504,6 +505,68 @@ TEST_F(ControlsTest, PanelsAlignToFillTheirParentInsideItsBevels) {
   EXPECT_EQ(rest.Height(), 100 - 4 - 30);
   outer.SetBounds(0, 0, 300, 200);
   EXPECT_EQ(rest.Width(), 296) << "realigned when the parent changes size";
+}
+
+// The bounds of a child window in its parent's client coordinates.
+RECT ChildRect(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+TEST_F(ControlsTest, ControlsGetTheirWindowsOnlyWhenTheyShow) {
+  // Two pages on top of each other; the one made first lies below and is
+  // hidden at first.
+  TPanel back(form.get()), front(form.get());
+  for (TPanel* page : {&back, &front}) page->SetBounds(10, 10, 300, 200);
+  back.Hide();
+  TEdit name(&back);
+  name.SetBounds(20, 30, 150, 21);
+  name.SetText("Zażółć");
+  TFont font;
+  font.height = 15;
+  font.style.bold = true;
+  name.SetFont(font);
+  name.SetMaxLength(8);
+  TCheckBox mark(&back);
+  mark.SetBounds(20, 30, 100, 17);  // over the edit, made after it
+  mark.SetChecked(true);
+  TMemo buffer(&back);
+  buffer.SetBounds(0, 250, 185, 89);  // below the page's visible part
+  buffer.SetText("a\r\nb");
+  ShowAndPump();
+  EXPECT_TRUE(front.HandleAllocated());
+  for (TWinControl* c : std::vector<TWinControl*>{&back, &name, &mark, &buffer}) {
+    EXPECT_FALSE(c->HandleAllocated()) << "nothing on the hidden page has a window";
+  }
+
+  back.Show();
+  ASSERT_TRUE(name.HandleAllocated());
+  ASSERT_TRUE(mark.HandleAllocated());
+  EXPECT_FALSE(buffer.HandleAllocated()) << "a control out of its page's view gets none";
+  EXPECT_TRUE(IsWindowVisible(name.Handle()));
+  const RECT bounds = ChildRect(name.Handle());
+  EXPECT_EQ(bounds.left, 20);
+  EXPECT_EQ(bounds.top, 30);
+  EXPECT_EQ(bounds.right - bounds.left, 150);
+  EXPECT_EQ(bounds.bottom - bounds.top, 21);
+  wchar_t text[32] = L"";
+  GetWindowTextW(name.Handle(), text, 32);
+  EXPECT_EQ(Narrow(text), "Zażółć");
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(name.Handle(), WM_GETFONT, 0, 0)),
+            FontHandle(font));
+  EXPECT_EQ(SendMessageW(name.Handle(), EM_GETLIMITTEXT, 0, 0), 8);
+  EXPECT_EQ(SendMessageW(mark.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  // Stacking: a later sibling lies above an earlier one.
+  EXPECT_EQ(GetWindow(mark.Handle(), GW_HWNDNEXT), name.Handle());
+  EXPECT_EQ(GetWindow(front.Handle(), GW_HWNDNEXT), back.Handle())
+      << "the page made first stays below the other although its window came later";
+
+  // Asked for, the buffer's window comes with its text.
+  GetWindowTextW(buffer.Handle(), text, 32);
+  EXPECT_EQ(Narrow(text), "a\r\nb");
+  EXPECT_EQ(ChildRect(buffer.Handle()).top, 250);
 }
 
 TEST_F(ControlsTest, ListBoxSelectionAndHorizontalExtent) {
