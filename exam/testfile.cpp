@@ -1,5 +1,6 @@
 #include "exam/testfile.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "exam/settings.h"
@@ -14,19 +15,37 @@ unsigned char TestFileKeyByte() {
   return key;
 }
 
-std::string ScrambleTestText(const std::string& input) {
-  if (input.empty()) return std::string();
-  const unsigned char key = TestFileKeyByte();
-  std::string output;
-  output.reserve(input.size() + 1);
-  for (const char c : input) {
-    const char combined = static_cast<char>(static_cast<unsigned char>(c) ^ key);
-    if (combined == '\0') return output;
-    output += combined;
+namespace {
+
+// Each byte combined with the key, a machine word at a time.
+void CombineWithKey(const char* input, std::size_t size, unsigned char key, char* output) {
+  const std::uint64_t word_key = 0x0101010101010101ull * key;
+  std::size_t i = 0;
+  for (; i + sizeof word_key <= size; i += sizeof word_key) {
+    std::uint64_t word;
+    std::memcpy(&word, input + i, sizeof word);
+    word ^= word_key;
+    std::memcpy(output + i, &word, sizeof word);
   }
-  // The closing zero byte combines to the key byte itself.
-  output += static_cast<char>(key);
+  for (; i < size; ++i) output[i] = static_cast<char>(static_cast<unsigned char>(input[i]) ^ key);
+}
+
+std::string Scramble(const char* input, std::size_t size) {
+  if (size == 0) return std::string();
+  const unsigned char key = TestFileKeyByte();
+  // A byte equal to the key combines to zero and ends the text; without
+  // one, the closing zero byte combines to the key byte itself.
+  const auto* stop = static_cast<const char*>(std::memchr(input, key, size));
+  const std::size_t kept = stop != nullptr ? static_cast<std::size_t>(stop - input) : size;
+  std::string output(stop != nullptr ? kept : kept + 1, static_cast<char>(key));
+  CombineWithKey(input, kept, key, &output[0]);
   return output;
+}
+
+}  // namespace
+
+std::string ScrambleTestText(const std::string& input) {
+  return Scramble(input.data(), input.size());
 }
 
 std::string TextBeforeZeroByte(const std::string& bytes) {
@@ -34,7 +53,7 @@ std::string TextBeforeZeroByte(const std::string& bytes) {
 }
 
 std::string DecodeTestFile(const std::string& bytes) {
-  return ScrambleTestText(TextBeforeZeroByte(bytes));
+  return Scramble(bytes.data(), std::strlen(bytes.c_str()));
 }
 
 std::string EncodeTestFile(const std::string& text) {

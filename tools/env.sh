@@ -20,10 +20,15 @@ configure() {
   fi
 }
 
+# Builds a tree: every target, or only the targets named after the preset.
 build() {
   local preset=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   configure "$preset"
-  cmake --build "$ROOT/build/$preset" -j "$JOBS" > "$ROOT/build/build-$preset.log" 2>&1 || {
+  cmake --build "$ROOT/build/$preset" -j "$JOBS" "${targets[@]}" \
+    > "$ROOT/build/build-$preset.log" 2>&1 || {
     grep -E -B2 -A12 'error|FAILED' "$ROOT/build/build-$preset.log" | head -n 80
     echo "build of $preset failed: see build/build-$preset.log"; return 1; }
 }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace ui {
@@ -70,17 +71,36 @@ long long StrToInt64(const std::string& text) {
 
 std::string IntToStr(long long value) { return std::to_string(value); }
 
+namespace {
+
+// The next CR LF at or after from, or end.
+const char* NextLineBreak(const char* from, const char* end) {
+  while (from < end) {
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - from));
+    if (cr == nullptr || cr + 1 >= end) return end;
+    if (cr[1] == '\n') return cr;
+    from = cr + 1;
+  }
+  return end;
+}
+
+}  // namespace
+
 TStringList SplitLines(const std::string& text) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  // Counted first, so that the list is made once at its size.
+  std::size_t count = 0;
+  for (const char* p = begin; p < end; ++count) {
+    const char* line_end = NextLineBreak(p, end);
+    p = line_end == end ? end : line_end + 2;
+  }
   TStringList lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
+  lines.reserve(count);
+  for (const char* p = begin; p < end;) {
+    const char* line_end = NextLineBreak(p, end);
+    lines.emplace_back(p, line_end);
+    p = line_end == end ? end : line_end + 2;
   }
   return lines;
 }
