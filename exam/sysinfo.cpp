@@ -37,8 +37,17 @@ std::string GetFileVersionOf(const std::string& path) {
 }
 
 bool IsInternetConnected() {
+  // The internet library is loaded on the first question, not at every
+  // start of the program: under Wine it costs start-up time and memory.
+  using Query = BOOL(WINAPI*)(LPDWORD, DWORD);
+  static const Query query = [] {
+    HMODULE library = LoadLibraryW(L"wininet.dll");
+    return library != nullptr ? reinterpret_cast<Query>(reinterpret_cast<void*>(
+                                    GetProcAddress(library, "InternetGetConnectedState")))
+                              : nullptr;
+  }();
   DWORD flags = 0;
-  return InternetGetConnectedState(&flags, 0) != FALSE;
+  return query != nullptr && query(&flags, 0) != FALSE;
 }
 
 std::string GetTempDirectory() {

@@ -55,10 +55,21 @@ TPrinter::~TPrinter() {
 
 std::string TPrinter::PrinterName() const {
   if (!name_.empty()) return name_;
+  // The spooler's library is loaded when a printer is first asked for, not
+  // at every start of the program: under Wine it costs start-up time and
+  // memory.
+  using DefaultPrinter = BOOL(WINAPI*)(LPWSTR, LPDWORD);
+  static const DefaultPrinter default_printer = [] {
+    HMODULE library = LoadLibraryW(L"winspool.drv");
+    return library != nullptr ? reinterpret_cast<DefaultPrinter>(reinterpret_cast<void*>(
+                                    GetProcAddress(library, "GetDefaultPrinterW")))
+                              : nullptr;
+  }();
+  if (default_printer == nullptr) throw EPrinter(kNoDefaultPrinter);
   DWORD length = 0;
-  GetDefaultPrinterW(nullptr, &length);
+  default_printer(nullptr, &length);
   std::wstring name(length, L'\0');
-  if (length == 0 || !GetDefaultPrinterW(&name[0], &length)) throw EPrinter(kNoDefaultPrinter);
+  if (length == 0 || !default_printer(&name[0], &length)) throw EPrinter(kNoDefaultPrinter);
   name.resize(length - 1);
   return Narrow(name);
 }
