@@ -135,6 +135,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   in_locale wineboot -i > /dev/null 2>&1
   wineserver -w
+  # A prefix made while the locale was not yet usable falls back to the
+  # Western code page, in which the Polish letters do not show.
+  if ! grep -q '^"ACP"="1250"' "$WINEPREFIX/system.reg"; then
+    echo "setup: the Wine prefix did not take the $LOCALE locale (code page 1250)"
+    exit 1
+  fi
   echo "$LOCALE" > "$MARK"
 fi
 # This Wine build does not find the fonts of its own folder, so the ones the

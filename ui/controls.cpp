@@ -241,8 +241,15 @@ void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(button, shift, x, y);
+}
+
+void TControl::Release(TMouseButton button, TShiftState shift, int x, int y) {
   // A left press and release over the control is its click.
-  if (button == TMouseButton::mbLeft && x >= 0 && y >= 0 && x < width_ && y < height_) Click();
+  if (ClicksBeforeRelease() && button == TMouseButton::mbLeft && x >= 0 && y >= 0 &&
+      x < width_ && y < height_) {
+    Click();
+  }
+  MouseUp(button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
@@ -698,7 +705,8 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     default:  // a button released
       if (native_) {
-        // A native control clicks by itself and releases its own capture.
+        // A native control clicks by itself, while it handles the release,
+        // and releases its own capture.
         if (OnMouseUp) OnMouseUp(button, shift, x, y);
         break;
       }
@@ -706,7 +714,7 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
         capture_ = nullptr;
         if (GetCapture() == handle_) ReleaseCapture();
       }
-      receiver->MouseUp(button, shift, x, y);
+      receiver->Release(button, shift, x, y);
       break;
   }
 }
@@ -774,12 +782,26 @@ LRESULT TWinControl::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       hinted_ = nullptr;
       UpdateHover(nullptr);
       break;
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
+      if (native_) {
+        // The native control's own handling of the release clicks it; the
+        // release is reported after that, as for every other kind.
+        const HWND window = handle_;
+        const LRESULT result = DefaultHandler(message, wparam, lparam);
+        // The click may have destroyed the control.
+        if (IsWindow(window) && GetPropW(window, kControlProperty) == this) {
+          RouteMouse(message, wparam, lparam);
+        }
+        return result;
+      }
+      RouteMouse(message, wparam, lparam);
+      return 0;
     case WM_MOUSEMOVE:
       EnsureTool();
       [[fallthrough]];
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
       RouteMouse(message, wparam, lparam);
       if (native_) break;
       return 0;

@@ -131,6 +131,11 @@ class TControl {
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseMove(TShiftState shift, int x, int y);
+  // A button released over the control: a left release inside it clicks
+  // first, then the release runs, so a click handler still sees the state of
+  // the press. Kinds that decide their click on release themselves opt out.
+  void Release(TMouseButton button, TShiftState shift, int x, int y);
+  virtual bool ClicksBeforeRelease() const { return true; }
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
 

@@ -74,6 +74,9 @@ class TSpeedButton : public TControl {
   bool Accelerate(char letter) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  // A glyph button clicks at the end of its release, and only after a press
+  // that began on it.
+  bool ClicksBeforeRelease() const override { return false; }
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;

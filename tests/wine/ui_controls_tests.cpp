@@ -331,10 +331,55 @@ TEST_F(ControlsTest, NativeControlsReportTheMouseAndKeepTheirOwnClick) {
   SendMessageW(button.Handle(), WM_RBUTTONUP, 0, MAKELPARAM(7, 8));
   SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(9, 9));
   SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(9, 9));
-  // The release is reported before the button's own handling clicks it.
+  // The button's own handling of the release clicks it; the release is
+  // reported after the click.
   const std::vector<std::string> expected = {"move 5,6", "down 1 ctrl 7,8", "up 1", "down 0 9,9",
-                                             "up 0", "click"};
+                                             "click", "up 0"};
   EXPECT_EQ(events, expected) << "one click, from the button itself";
+}
+
+// A left click raises the click before the release event on every kind but
+// the glyph button, which decides its click at the end of its release.
+TEST_F(ControlsTest, ALeftClickComesBeforeTheReleaseEventExceptOnAGlyphButton) {
+  TPanel panel(form.get());
+  panel.SetBounds(0, 0, 300, 100);
+  TLabel label(&panel);
+  label.SetCaption("Etykieta");
+  label.SetBounds(10, 10, 80, 13);
+  TSpeedButton glyph(&panel);
+  glyph.SetBounds(100, 10, 40, 40);
+  TPanel inner(&panel);
+  inner.SetBounds(150, 10, 40, 40);
+  TCheckBox box(&panel);
+  box.SetCaption("Pole");
+  box.SetBounds(200, 10, 80, 17);
+  ShowAndPump();
+  std::vector<std::string> events;
+  auto watch = [&](TControl& control) {
+    control.OnClick = [&] { events.push_back("click"); };
+    control.OnMouseUp = [&](TMouseButton, TShiftState, int, int) { events.push_back("up"); };
+  };
+  struct Case {
+    const char* name;
+    TControl* control;
+    HWND window;  // the window that gets the mouse
+    POINT at;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"label", &label, panel.Handle(), {20, 15}, {"click", "up"}},
+      {"panel", &inner, inner.Handle(), {5, 5}, {"click", "up"}},
+      {"check box", &box, box.Handle(), {5, 8}, {"click", "up"}},
+      {"glyph button", &glyph, panel.Handle(), {110, 20}, {"up", "click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    watch(*c.control);
+    SendMessageW(c.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.at.x, c.at.y));
+    SendMessageW(c.window, WM_LBUTTONUP, 0, MAKELPARAM(c.at.x, c.at.y));
+    EXPECT_EQ(events, c.expected);
+  }
 }
 
 TEST_F(ControlsTest, FocusedButtonTakesEnterEvenOutsideTheVisibleArea) {
