@@ -176,8 +176,18 @@ void TF_About::ReadUpdateInfo() {
   const std::string address = UpdateBaseUrl + settings::kUpdateFileName;
   // A failed download shows in the absence of the file; a file left from
   // before is read as if it had just come.
-  URLDownloadToFileW(nullptr, ui::Widen(address).c_str(), ui::Widen(local_file).c_str(), 0,
-                     nullptr);
+  // The download library is loaded on the first check, not at every start of
+  // the program: under Wine it pulls in a chain of libraries.
+  using Download = HRESULT(WINAPI*)(LPUNKNOWN, LPCWSTR, LPCWSTR, DWORD, LPBINDSTATUSCALLBACK);
+  static const Download download = [] {
+    HMODULE library = LoadLibraryW(L"urlmon.dll");
+    return library != nullptr ? reinterpret_cast<Download>(reinterpret_cast<void*>(
+                                    GetProcAddress(library, "URLDownloadToFileW")))
+                              : nullptr;
+  }();
+  if (download != nullptr) {
+    download(nullptr, ui::Widen(address).c_str(), ui::Widen(local_file).c_str(), 0, nullptr);
+  }
   exam::UpdateInfo info;
   info.home_page = a_l_9.Caption();
   info.blink_target = l_SzukamPracy.Hint();
