@@ -31,6 +31,12 @@ ui::TFont Named(const char* name, int height, bool bold) {
   return font;
 }
 
+// A points box typed out of its range is set back to the nearest bound.
+void ClampPointsBox(ui::TSpinEdit& box) {
+  const int clamped = editor::ClampPoints(box.Value());
+  if (box.Value() != clamped) box.SetValue(clamped);
+}
+
 void PlaceLabel(ui::TLabel& label, int left, int top, const std::string& caption,
                 bool bold = false) {
   label.SetBounds(left, top, label.Width(), label.Height());
@@ -404,6 +410,21 @@ void TEdytor::ClearQuestionFields() {
   UncheckQuestionRadios();
 }
 
+// A new test starts from empty header and question fields, today's date, one
+// point for the question and no question list.
+void TEdytor::ClearTestFields() {
+  NazwaT.SetText("");
+  AutorT.SetText("");
+  OpisT.SetText("");
+  DataT.SetDate(Today());
+  IlePyt.SetValue(0);
+  Pytanie.SetText("");
+  for (ui::TEdit* answer : Answers) answer->SetText("");
+  Lpkt.SetValue(1);
+  Memo1.Clear();
+  glowne.Clear();
+}
+
 void TEdytor::UncheckQuestionRadios() {
   for (ui::TRadioButton* letter : Letters) letter->SetChecked(false);
   SamNo.SetChecked(false);
@@ -416,16 +437,7 @@ void TEdytor::UncheckQuestionRadios() {
 
 void TEdytor::FormCreate() {
   RegisterFileTypes();
-  NazwaT.SetText("");
-  AutorT.SetText("");
-  OpisT.SetText("");
-  DataT.SetDate(Today());
-  IlePyt.SetValue(0);
-  Pytanie.SetText("");
-  for (ui::TEdit* answer : Answers) answer->SetText("");
-  Lpkt.SetValue(1);
-  Memo1.Clear();
-  glowne.Clear();
+  ClearTestFields();
   Panel5.SetAlign(ui::TAlign::alClient);
   Panel4.SetAlign(ui::TAlign::alClient);
   SaveAs.SetEnabled(false);
@@ -448,28 +460,13 @@ void TEdytor::PytanieChange() {
   Label10.SetVisible(SamYes.Checked());
 }
 
-void TEdytor::LpktChange() {
-  if (Lpkt.Value() != editor::ClampPoints(Lpkt.Value())) {
-    Lpkt.SetValue(editor::ClampPoints(Lpkt.Value()));
-  }
-}
+void TEdytor::LpktChange() { ClampPointsBox(Lpkt); }
 
-void TEdytor::SamAddChange() {
-  if (SamAdd.Value() != editor::ClampPoints(SamAdd.Value())) {
-    SamAdd.SetValue(editor::ClampPoints(SamAdd.Value()));
-  }
-}
+void TEdytor::SamAddChange() { ClampPointsBox(SamAdd); }
 
 void TEdytor::Nowy1Click() {
   Panel4.SetAlign(ui::TAlign::alClient);
-  NazwaT.SetText("");
-  AutorT.SetText("");
-  OpisT.SetText("");
-  DataT.SetDate(Today());
-  IlePyt.SetValue(0);
-  Pytanie.SetText("");
-  for (ui::TEdit* answer : Answers) answer->SetText("");
-  Lpkt.SetValue(1);
+  ClearTestFields();
   UncheckQuestionRadios();
   SpeedButton8.SetEnabled(false);
   SpeedButton8.SetVisible(true);
@@ -479,8 +476,6 @@ void TEdytor::Nowy1Click() {
   SpeedButton7.SetEnabled(false);
   SpeedButton7.SetVisible(false);
   SaveAs.SetCaption(kUnfinishedCaption);
-  Memo1.Clear();
-  glowne.Clear();
   NazwaT.SetFocus();
   Panel6.SetVisible(false);
   Panel5.SetVisible(false);

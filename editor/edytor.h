@@ -153,6 +153,7 @@ class TEdytor : public ui::TForm {
   editor::HeaderFields ReadHeader() const;
   void EnableQuestionFields(bool enabled);
   void ClearQuestionFields();
+  void ClearTestFields();
   void UncheckQuestionRadios();
   void ShowHeaderPage();
   void Finish();
