@@ -20,6 +20,7 @@ namespace {
 
 using editor_test::EditorTest;
 using editor_test::Folder;
+using editor_test::FreshFile;
 
 class EditorFilesTest : public EditorTest {
  protected:
@@ -36,8 +37,7 @@ class EditorFilesTest : public EditorTest {
 
 TEST_F(EditorFilesTest, ATestSavedAndReopenedIsEqualFieldByField) {
   const std::string folder = Folder("editor saved");
-  const std::string path = folder + "\\Rzeki.ts2";
-  DeleteFileW(ui::Widen(path).c_str());
+  const std::string path = FreshFile(folder + "\\Rzeki.ts2");
   Press(edytor->SpeedButton1);
   FillHeader("Rzeki, jeziora", "Jan Kowalski", "Opis, z przecinkiem", 2);
   edytor->DataT.SetDate(ui::Date{2002, 5, 14});
@@ -89,9 +89,7 @@ TEST_F(EditorFilesTest, ATestSavedAndReopenedIsEqualFieldByField) {
 }
 
 TEST_F(EditorFilesTest, ACancelledFinishedSaveWritesNothingAndStillEnablesTheRunButton) {
-  Press(edytor->SpeedButton1);
-  FillHeader("Anulowany", "a", "o", 1);
-  Alt(L'D');
+  BeginTest("Anulowany", "a", "o", 1);
   WriteQuestion("Q", 0, 1, Own::No);
   Alt(L'N');
   ASSERT_EQ(edytor->SaveAs.Caption(), "&Zapisz");
@@ -104,11 +102,8 @@ TEST_F(EditorFilesTest, ACancelledFinishedSaveWritesNothingAndStillEnablesTheRun
 
 TEST_F(EditorFilesTest, AnUnfinishedTestIsSavedReopenedContinuedAndFinished) {
   const std::string folder = Folder("editor unfinished");
-  const std::string path = folder + "\\Niedokonczony.tsX";
-  DeleteFileW(ui::Widen(path).c_str());
-  Press(edytor->SpeedButton1);
-  FillHeader("Niedokonczony", "Anna", "Trzy pytania", 3);
-  Alt(L'D');
+  const std::string path = FreshFile(folder + "\\Niedokonczony.tsX");
+  BeginTest("Niedokonczony", "Anna", "Trzy pytania", 3);
   WriteTwoQuestions();
   ASSERT_EQ(edytor->Pyt.Caption(), "3/3");
   ASSERT_TRUE(edytor->SaveAs.Enabled());
@@ -158,9 +153,7 @@ TEST_F(EditorFilesTest, AFileThatCannotBeWrittenChangesNothing) {
   ui::WriteFileWhole(path, "stare");
   // A read-only file is never written.
   SetFileAttributesW(ui::Widen(path).c_str(), FILE_ATTRIBUTE_READONLY);
-  Press(edytor->SpeedButton1);
-  FillHeader("Niezatwierdzony", "a", "o", 2);
-  Alt(L'D');
+  BeginTest("Niezatwierdzony", "a", "o", 2);
   WriteQuestion("Q", 0, 1, Own::No);
   Alt(L'N');
   const std::string list = edytor->Memo1.Text();
@@ -286,11 +279,8 @@ class RunButtonTest : public EditorFilesTest {
   }
   // A finished test of one question saved under a path with blanks.
   std::string SaveFinishedTest() {
-    const std::string path = Folder("editor run test") + "\\Test z odstępami.ts2";
-    DeleteFileW(ui::Widen(path).c_str());
-    Press(edytor->SpeedButton1);
-    FillHeader("Uruchomienie", "a", "o", 1);
-    Alt(L'D');
+    const std::string path = FreshFile(Folder("editor run test") + "\\Test z odstępami.ts2");
+    BeginTest("Uruchomienie", "a", "o", 1);
     WriteQuestion("Q", 0, 1, Own::No);
     Alt(L'N');
     SaveThroughDialog(path);
@@ -299,8 +289,7 @@ class RunButtonTest : public EditorFilesTest {
 };
 
 TEST_F(RunButtonTest, StartsTheRecordedProgramWithTheSavedFileAsOneArgument) {
-  const std::string recorded = Folder("editor run") + "\\arguments.txt";
-  DeleteFileW(ui::Widen(recorded).c_str());
+  const std::string recorded = FreshFile(Folder("editor run") + "\\arguments.txt");
   const std::string recorder = ui::ExecutableDirectory() + "\\argument_recorder.exe";
   SetExamProgramPath(&recorder);
   const std::string test = SaveFinishedTest();

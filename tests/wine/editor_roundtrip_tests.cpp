@@ -17,11 +17,9 @@ namespace {
 using editor_test::EditorTest;
 
 TEST_F(EditorTest, ATestWrittenInTheEditorIsTakenToItsSummaryInTheExamWindow) {
-  const std::string path = editor_test::Folder("editor roundtrip") + "\\Rzeki, jeziora.ts2";
-  DeleteFileW(ui::Widen(path).c_str());
-  Press(edytor->SpeedButton1);
-  FillHeader("Rzeki, jeziora", "Jan Kowalski", "Dwa pytania, oba o rzekach", 2);
-  Alt(L'D');
+  const std::string path =
+      editor_test::FreshFile(editor_test::Folder("editor roundtrip") + "\\Rzeki, jeziora.ts2");
+  BeginTest("Rzeki, jeziora", "Jan Kowalski", "Dwa pytania, oba o rzekach", 2);
   WriteQuestion("Najdłuższa rzeka, w kraju", 1, 2, Own::No);
   Alt(L'N');
   WriteQuestion("Rzeka przez Kraków", 0, 3, Own::No);

@@ -35,6 +35,12 @@ inline std::string Folder(const std::string& name) {
   return folder;
 }
 
+// The path, with any file that an earlier run left there removed.
+inline std::string FreshFile(const std::string& path) {
+  DeleteFileW(ui::Widen(path).c_str());
+  return path;
+}
+
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,26 +68,17 @@ class EditorTest : public ::testing::Test {
     }
   }
 
-  void Pump() {
-    ui::TApplication::Get().ProcessMessages();
-    test_support::PumpMessages(20);
-    ui::TApplication::Get().ProcessMessages();
-  }
-  // Keys go to the focused control, or to the window while none has it.
-  HWND Target() {
-    if (GetFocus() != nullptr) return GetFocus();
+  void Pump() { test_support::PumpApplication(); }
+  // The window that takes the keys while no control has the focus.
+  HWND KeyWindow() {
     return keyboard_form != nullptr ? keyboard_form->Handle() : edytor->Handle();
   }
-  void Key(WORD key) {
-    PostMessageW(Target(), WM_KEYDOWN, key, 0);
-    Pump();
-  }
-  void Alt(wchar_t letter) {
-    PostMessageW(Target(), WM_SYSCHAR, letter, 1 << 29);
-    Pump();
-  }
+  void Key(WORD key) { test_support::PressKey(KeyWindow(), key); }
+  void Alt(wchar_t letter) { test_support::PressAlt(KeyWindow(), letter); }
   void Type(const std::string& text) {
-    for (wchar_t c : ui::Widen(text)) SendMessageW(Target(), WM_CHAR, c, 0);
+    for (wchar_t c : ui::Widen(text)) {
+      SendMessageW(test_support::KeyTarget(KeyWindow()), WM_CHAR, c, 0);
+    }
     Pump();
   }
   // A press of the left mouse button on a glyph button, as its parent gets it.
@@ -104,6 +101,14 @@ class EditorTest : public ::testing::Test {
     edytor->AutorT.SetText(author);
     edytor->OpisT.SetText(description);
     edytor->IlePyt.SetValue(count);
+  }
+  // A new test begun: the bar's new-test button pressed, the header filled
+  // and Alt+D on to the first question.
+  void BeginTest(const std::string& name, const std::string& author,
+                 const std::string& description, int count) {
+    Press(edytor->SpeedButton1);
+    FillHeader(name, author, description, count);
+    Alt(L'D');
   }
   enum class Own { Unset, No, Yes };
   // The question text, its answers "<text> A" to "<text> E", the letter

@@ -155,9 +155,7 @@ TEST_F(EditorTest, TheHeaderRuleWantsThreeTextsAndACount) {
 }
 
 TEST_F(EditorTest, TheQuestionRuleWantsNieOrTakAndTypingWithdrawsSaving) {
-  Press(edytor->SpeedButton1);
-  FillHeader("n", "a", "o", 2);
-  Alt(L'D');
+  BeginTest("n", "a", "o", 2);
   WriteQuestion("Pytanie", 2, 1, Own::Unset);
   EXPECT_FALSE(edytor->SpeedButton7.Enabled()) << "neither Nie nor Tak";
   Click(edytor->SamYes);
@@ -186,9 +184,7 @@ TEST_F(EditorTest, TheQuestionRuleWantsNieOrTakAndTypingWithdrawsSaving) {
 }
 
 TEST_F(EditorTest, GoingBackAndForthNeitherLosesNorDuplicatesABlock) {
-  Press(edytor->SpeedButton1);
-  FillHeader("n", "a", "o", 5);
-  Alt(L'D');
+  BeginTest("n", "a", "o", 5);
   for (int q = 1; q <= 5; ++q) {
     WriteQuestion("Q" + std::to_string(q), q % 5, q, Own::No);
     if (q < 5) Alt(L'N');
@@ -348,9 +344,7 @@ TEST_F(EditorTest, ABlockWhoseNumbersAreNotWholeIsReportedAndTheEditorGoesOn) {
 }
 
 TEST_F(EditorTest, ThePointSpinsStayWithinOneToTen) {
-  Press(edytor->SpeedButton1);
-  FillHeader("n", "a", "o", 1);
-  Alt(L'D');
+  BeginTest("n", "a", "o", 1);
   edytor->Lpkt.SetFocus();
   for (int i = 0; i < 12; ++i) Key(VK_UP);
   EXPECT_EQ(edytor->Lpkt.Value(), 10);
@@ -361,17 +355,13 @@ TEST_F(EditorTest, ThePointSpinsStayWithinOneToTen) {
   EXPECT_EQ(edytor->SamAdd.Value(), 10);
   EXPECT_FALSE(edytor->SamAdd.EditorEnabled());
   // "Nowy" leaves the extra points as they were.
-  Press(edytor->SpeedButton1);
-  FillHeader("n", "a", "o", 1);
-  Alt(L'D');
+  BeginTest("n", "a", "o", 1);
   Click(edytor->SamYes);
   EXPECT_EQ(edytor->SamAdd.Value(), 10);
 }
 
 TEST_F(EditorTest, ZamknijClosesWithoutAQuestion) {
-  Press(edytor->SpeedButton1);
-  FillHeader("n", "a", "o", 2);
-  Alt(L'D');
+  BeginTest("n", "a", "o", 2);
   WriteQuestion("niezapisane", 0, 1, Own::No);
   const test_support::CapturedBox box =
       test_support::CaptureMessageBox([&] { Press(edytor->SpeedButton5); }, IDOK, 500);

@@ -110,11 +110,7 @@ class AboutTest : public ::testing::Test {
     owner.reset();
   }
 
-  void Pump() {
-    ui::TApplication::Get().ProcessMessages();
-    test_support::PumpMessages(30);
-    ui::TApplication::Get().ProcessMessages();
-  }
+  void Pump() { test_support::PumpApplication(); }
   // Shows the window as the exam window does; true when no box came up.
   bool ShowAbout() {
     owner->SetEnabled(false);
@@ -124,10 +120,7 @@ class AboutTest : public ::testing::Test {
     });
     return !box.seen;
   }
-  void Key(WORD key) {
-    PostMessageW(GetFocus() != nullptr ? GetFocus() : about->Handle(), WM_KEYDOWN, key, 0);
-    Pump();
-  }
+  void Key(WORD key) { test_support::PressKey(about->Handle(), key); }
   // A left click in the middle of a control, as the mouse gives it.
   void Click(const ui::TControl& control) {
     const LPARAM at = MAKELPARAM(control.Left() + control.Width() / 2,
@@ -403,12 +396,7 @@ TEST_F(AboutTest, LayoutVersionAndYearAtEveryShowing) {
 TEST(AboutFromTheExamWindow, AboutOpensItAndDisablesTheExamWindowUntilItCloses) {
   auto egzamin = std::make_unique<TEgzamin>();
   egzamin->Show();
-  auto pump = [] {
-    ui::TApplication::Get().ProcessMessages();
-    test_support::PumpMessages(30);
-    ui::TApplication::Get().ProcessMessages();
-  };
-  pump();
+  test_support::PumpApplication();
   // Without an about window the button opens nothing.
   egzamin->SpeedButton4Click();
   EXPECT_TRUE(egzamin->Enabled());
@@ -421,13 +409,12 @@ TEST(AboutFromTheExamWindow, AboutOpensItAndDisablesTheExamWindowUntilItCloses) 
       MAKELPARAM(button.Left() + button.Width() / 2, button.Top() + button.Height() / 2);
   PostMessageW(egzamin->Panel1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageW(egzamin->Panel1.Handle(), WM_LBUTTONUP, 0, at);
-  pump();
+  test_support::PumpApplication();
   EXPECT_TRUE(about->Visible());
   EXPECT_FALSE(egzamin->Enabled());
   EXPECT_FALSE(IsWindowEnabled(egzamin->Handle()));
 
-  PostMessageW(GetFocus() != nullptr ? GetFocus() : about->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-  pump();
+  test_support::PressKey(about->Handle(), VK_ESCAPE);
   EXPECT_FALSE(about->Visible());
   EXPECT_TRUE(egzamin->Enabled());
   EXPECT_TRUE(IsWindowEnabled(egzamin->Handle()));

@@ -76,21 +76,9 @@ class ExamWindowTest : public ::testing::Test {
 
   static std::string StatisticsPath() { return kOutput + "\\MSStr32.dll"; }
 
-  void Pump() {
-    ui::TApplication::Get().ProcessMessages();
-    test_support::PumpMessages(30);
-    ui::TApplication::Get().ProcessMessages();
-  }
-  // Keys go to the focused control, or to the window while none has the focus.
-  HWND Target() { return GetFocus() != nullptr ? GetFocus() : egzamin->Handle(); }
-  void Key(WORD key) {
-    PostMessageW(Target(), WM_KEYDOWN, key, 0);
-    Pump();
-  }
-  void Alt(wchar_t letter) {
-    PostMessageW(Target(), WM_SYSCHAR, letter, 1 << 29);
-    Pump();
-  }
+  void Pump() { test_support::PumpApplication(); }
+  void Key(WORD key) { test_support::PressKey(egzamin->Handle(), key); }
+  void Alt(wchar_t letter) { test_support::PressAlt(egzamin->Handle(), letter); }
   void Shot(const std::string& name) {
     Pump();
     test_support::PumpMessages(100);

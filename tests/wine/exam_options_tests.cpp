@@ -166,11 +166,7 @@ class OptionsWindowTest : public ::testing::Test {
     egzamin->SetEnabled(false);
     Pump();
   }
-  void Pump() {
-    ui::TApplication::Get().ProcessMessages();
-    test_support::PumpMessages(30);
-    ui::TApplication::Get().ProcessMessages();
-  }
+  void Pump() { test_support::PumpApplication(); }
   // A click of the user on a check box or radio button.
   void Click(ui::TWinControl& control) {
     SendMessageW(control.Handle(), BM_CLICK, 0, 0);

@@ -23,13 +23,7 @@ namespace {
 namespace s = editor::settings;
 
 std::wstring PennatoPath() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring dir(path);
-  dir.resize(dir.find_last_of(L'\\'));
-  wchar_t full[MAX_PATH];
-  GetFullPathNameW((dir + L"\\..\\bin\\Pennato.exe").c_str(), MAX_PATH, full, nullptr);
-  return full;
+  return test_support::FullPath(test_support::BinDir() + L"Pennato.exe");
 }
 
 // A string value, or "<none>" when it cannot be read.

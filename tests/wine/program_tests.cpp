@@ -11,13 +11,7 @@
 
 namespace {
 
-std::wstring BinDir() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring dir(path);
-  dir.resize(dir.find_last_of(L'\\'));
-  return dir + L"\\..\\bin\\";
-}
+using test_support::BinDir;
 
 struct Program {
   const wchar_t* file;

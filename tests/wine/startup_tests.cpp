@@ -19,19 +19,8 @@ namespace {
 const wchar_t kProductKey[] = L"Software\\Brenvik\\Testomir";
 const std::wstring kOutput = L"" TEST_OUTPUT_DIR;
 
-std::wstring BinDir() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring dir(path);
-  dir.resize(dir.find_last_of(L'\\'));
-  return dir + L"\\..\\bin\\";
-}
-
-std::wstring FullPath(const std::wstring& path) {
-  wchar_t full[MAX_PATH];
-  GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
-  return full;
-}
+using test_support::BinDir;
+using test_support::FullPath;
 
 // Runs a command line and returns what it wrote to its output.
 std::string Output(std::wstring command) {

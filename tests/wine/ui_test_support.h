@@ -28,6 +28,23 @@ inline std::wstring WindowText(HWND window) {
   return text;
 }
 
+// The built programs' ready-to-run folder, beside the tests' own, with a
+// closing backslash.
+inline std::wstring BinDir() {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring dir(path);
+  dir.resize(dir.find_last_of(L'\\'));
+  return dir + L"\\..\\bin\\";
+}
+
+// The path with its "." and ".." folded away.
+inline std::wstring FullPath(const std::wstring& path) {
+  wchar_t full[MAX_PATH];
+  GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+  return full;
+}
+
 inline std::wstring WindowClass(HWND window) {
   wchar_t name[64] = L"";
   GetClassNameW(window, name, 64);
