@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace exam {
 namespace {
@@ -137,19 +138,16 @@ TEST(AboutRules, MailLinkNamesTheTitleAtTheClick) {
 TEST(AboutRules, LayoutWithTheDesignSizes) {
   AboutSizes s;
   s.picture = {0, 0, 400, 160};
-  auto label = [](int width) { return Box{123, 45, width, 13}; };
-  s.notice = label(150);
-  s.mail_caption = label(35);
-  s.mail = label(100);
-  s.telephony_caption = label(36);
-  s.telephony = label(90);
-  s.messenger_caption = label(24);
-  s.messenger = label(50);
-  s.web_caption = label(33);
-  s.web = label(120);
-  s.author = label(160);
-  s.version = label(60);
-  s.blink = label(105);
+  // The labels, each as wide as its caption, start at a stray place.
+  const std::pair<Box AboutSizes::*, int> label_widths[] = {
+      {&AboutSizes::notice, 150},           {&AboutSizes::mail_caption, 35},
+      {&AboutSizes::mail, 100},             {&AboutSizes::telephony_caption, 36},
+      {&AboutSizes::telephony, 90},         {&AboutSizes::messenger_caption, 24},
+      {&AboutSizes::messenger, 50},         {&AboutSizes::web_caption, 33},
+      {&AboutSizes::web, 120},              {&AboutSizes::author, 160},
+      {&AboutSizes::version, 60},           {&AboutSizes::blink, 105},
+  };
+  for (const auto& [label, width] : label_widths) s.*label = Box{123, 45, width, 13};
   s.profile = {0, 0, 16, 16};
   s.money = {0, 0, 16, 16};
   s.ok = {0, 0, 89, 25};
@@ -158,9 +156,6 @@ TEST(AboutRules, LayoutWithTheDesignSizes) {
   s.outer_width = 444;
   const AboutLayout l = LayOutAbout(s);
 
-  EXPECT_EQ(l.picture.left, 16);
-  EXPECT_EQ(l.picture.top, 16);
-  EXPECT_EQ(l.picture.width, 400);
   const Box* rows[] = {&l.notice, &l.mail_caption, &l.telephony_caption, &l.messenger_caption,
                        &l.web_caption, &l.author};
   const int tops[] = {176, 193, 210, 227, 244, 261};
@@ -168,36 +163,46 @@ TEST(AboutRules, LayoutWithTheDesignSizes) {
     EXPECT_EQ(rows[i]->top, tops[i]) << "row " << i;
     EXPECT_EQ(rows[i]->left, 16) << "row " << i;
   }
-  // Each value 10 pixels right of its own caption.
-  EXPECT_EQ(l.mail.left, 16 + 35 + 10);
-  EXPECT_EQ(l.telephony.left, 16 + 36 + 10);
-  EXPECT_EQ(l.messenger.left, 16 + 24 + 10);
-  EXPECT_EQ(l.web.left, 16 + 33 + 10);
-  EXPECT_EQ(l.mail.top, 193);
-  EXPECT_EQ(l.web.top, 244);
-  // The two small pictures after the author line.
-  EXPECT_EQ(l.profile.top, 259);
-  EXPECT_EQ(l.money.top, 259);
-  EXPECT_EQ(l.profile.left, 16 + 160 + 5);
-  EXPECT_EQ(l.money.left, 16 + 160 + 5 + 16 + 4);
-  // Right-aligned with the picture.
-  EXPECT_EQ(l.version.top, 176);
-  EXPECT_EQ(l.version.Right(), 416);
-  EXPECT_EQ(l.blink.top, 261);
-  EXPECT_EQ(l.blink.Right(), 416);
-  EXPECT_EQ(l.blink_area.left, l.blink.left);
-  EXPECT_EQ(l.blink_area.top, l.blink.top);
-  EXPECT_EQ(l.blink_area.width, 105);
-  EXPECT_EQ(l.blink_area.height, 13);
-  // The buttons from the outer width, the help button's place kept.
-  EXPECT_EQ(l.ok.top, 290);
-  EXPECT_EQ(l.ok.left, 444 - 89 - 16);
-  EXPECT_EQ(l.help.top, 290);
-  EXPECT_EQ(l.help.left, 444 - 89 - 16 - 89 - 16);
-  EXPECT_EQ(l.update.top, 290);
-  EXPECT_EQ(l.update.left, 8);
-  EXPECT_EQ(l.update.Right(), l.help.left - 8);
-  EXPECT_EQ(l.outer_height, 347);
+  struct Case {
+    const char* what;
+    int actual;
+    int expected;
+  } cases[] = {
+      {"picture left", l.picture.left, 16},
+      {"picture top", l.picture.top, 16},
+      {"picture width", l.picture.width, 400},
+      // Each value 10 pixels right of its own caption.
+      {"mail left", l.mail.left, 16 + 35 + 10},
+      {"telephony left", l.telephony.left, 16 + 36 + 10},
+      {"messenger left", l.messenger.left, 16 + 24 + 10},
+      {"web left", l.web.left, 16 + 33 + 10},
+      {"mail top", l.mail.top, 193},
+      {"web top", l.web.top, 244},
+      // The two small pictures after the author line.
+      {"profile top", l.profile.top, 259},
+      {"money top", l.money.top, 259},
+      {"profile left", l.profile.left, 16 + 160 + 5},
+      {"money left", l.money.left, 16 + 160 + 5 + 16 + 4},
+      // Right-aligned with the picture.
+      {"version top", l.version.top, 176},
+      {"version right", l.version.Right(), 416},
+      {"blink top", l.blink.top, 261},
+      {"blink right", l.blink.Right(), 416},
+      {"blink area left", l.blink_area.left, l.blink.left},
+      {"blink area top", l.blink_area.top, l.blink.top},
+      {"blink area width", l.blink_area.width, 105},
+      {"blink area height", l.blink_area.height, 13},
+      // The buttons from the outer width, the help button's place kept.
+      {"ok top", l.ok.top, 290},
+      {"ok left", l.ok.left, 444 - 89 - 16},
+      {"help top", l.help.top, 290},
+      {"help left", l.help.left, 444 - 89 - 16 - 89 - 16},
+      {"update top", l.update.top, 290},
+      {"update left", l.update.left, 8},
+      {"update right", l.update.Right(), l.help.left - 8},
+      {"outer height", l.outer_height, 347},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,20 +170,6 @@ TEST_F(ControlsTest, SpinEditValueSemantics) {
   spin.SetText("75");
   EXPECT_EQ(spin.Value(), 75) << "typing is not clamped until the value is set";
 
-  std::vector<int> up, down;
-  spin.SetValue(56);
-  for (int i = 0; i < 3; ++i) {
-    spin.Step(true);
-    up.push_back(spin.Value());
-  }
-  spin.SetValue(10);
-  for (int i = 0; i < 4; ++i) {
-    spin.Step(false);
-    down.push_back(spin.Value());
-  }
-  EXPECT_EQ(up, (std::vector<int>{58, 60, 60}));
-  EXPECT_EQ(down, (std::vector<int>{8, 6, 5, 5}));
-
   // Arrow keys step too; with typing off, characters change nothing.
   spin.SetValue(10);
   SendMessageW(spin.Handle(), WM_KEYDOWN, VK_UP, 0);
@@ -192,25 +179,38 @@ TEST_F(ControlsTest, SpinEditValueSemantics) {
   EXPECT_EQ(spin.Text(), "12");
 }
 
-TEST_F(ControlsTest, SpinEditArrowsClickedWithTheMouseStepUpAndDown) {
+// Stepped from code before it shows, or with the mouse on the arrows once it
+// shows, a spin edit moves by its increment and stops at its bounds.
+TEST_F(ControlsTest, SpinEditStepsUpAndDownByCodeAndByTheMouseOnItsArrows) {
   TSpinEdit spin(form.get());
   spin.SetMinValue(5);
   spin.SetMaxValue(60);
   spin.SetIncrement(2);
-  ShowAndPump();
-  std::vector<int> up, down;
-  spin.SetValue(56);
-  for (int i = 0; i < 3; ++i) {
-    test_support::ClickSpinArrow(spin.Handle(), /*up=*/true);
-    up.push_back(spin.Value());
+  struct Case {
+    const char* name;
+    bool shown;
+    std::function<void(bool up)> step;
+  } cases[] = {
+      {"Step", false, [&](bool up) { spin.Step(up); }},
+      {"arrows", true, [&](bool up) { test_support::ClickSpinArrow(spin.Handle(), up); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.shown) ShowAndPump();
+    std::vector<int> up, down;
+    spin.SetValue(56);
+    for (int i = 0; i < 3; ++i) {
+      c.step(true);
+      up.push_back(spin.Value());
+    }
+    spin.SetValue(10);
+    for (int i = 0; i < 4; ++i) {
+      c.step(false);
+      down.push_back(spin.Value());
+    }
+    EXPECT_EQ(up, (std::vector<int>{58, 60, 60}));
+    EXPECT_EQ(down, (std::vector<int>{8, 6, 5, 5}));
   }
-  spin.SetValue(10);
-  for (int i = 0; i < 4; ++i) {
-    test_support::ClickSpinArrow(spin.Handle(), /*up=*/false);
-    down.push_back(spin.Value());
-  }
-  EXPECT_EQ(up, (std::vector<int>{58, 60, 60}));
-  EXPECT_EQ(down, (std::vector<int>{8, 6, 5, 5}));
 }
 
 TEST_F(ControlsTest, SpinEditChangeRunsForArrowsAndTyping) {
