@@ -61,15 +61,7 @@ exam::ExamRecord Record(const std::string& name) {
   return record;
 }
 
-// The text of an error that an action raises, or empty.
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return std::string();
-}
+using test_support::ErrorOf;
 
 class StatisticsFileTest : public ::testing::Test {
  protected:

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/ui_test_support.h"
 #include "ui/graphics.h"
 #include "ui/text.h"
 
@@ -161,18 +162,11 @@ TEST(Jpeg, BadDataRaisesInvalidGraphicAndKeepsThePicture) {
 TEST(Jpeg, MissingFileAndResourceRaiseTheirErrors) {
   ui::TJPEGImage jpeg;
   const std::string missing = kData + "/missing.jpg";
-  try {
-    jpeg.LoadFromFile(missing);
-    ADD_FAILURE() << "no exception";
-  } catch (const ui::Exception& error) {
-    EXPECT_EQ(error.Message(), "Cannot open file " + missing);
-  }
-  try {
-    jpeg.LoadFromResourceName(GetModuleHandleW(nullptr), "NOSUCH");
-    ADD_FAILURE() << "no exception";
-  } catch (const ui::EResNotFound& error) {
-    EXPECT_EQ(error.Message(), "Resource NOSUCH not found");
-  }
+  EXPECT_EQ(test_support::ErrorOf<ui::Exception>([&] { jpeg.LoadFromFile(missing); }),
+            "Cannot open file " + missing);
+  EXPECT_EQ(test_support::ErrorOf<ui::EResNotFound>(
+                [&] { jpeg.LoadFromResourceName(GetModuleHandleW(nullptr), "NOSUCH"); }),
+            "Resource NOSUCH not found");
 }
 
 // The 8-bit strip: cell k (rows 2k and 2k + 1) is rgb(15k, 255 - 15k, 7k).
@@ -367,12 +361,8 @@ TEST(Icon, SaveErrors) {
   ui::TIcon icon;
   icon.LoadFromResourceName(GetModuleHandleW(nullptr), "TWOSIZES");
   const std::string path = kOutput + "/no such folder/Kivra.dll";
-  try {
-    icon.SaveToFile(path);
-    ADD_FAILURE() << "no exception";
-  } catch (const ui::Exception& error) {
-    EXPECT_EQ(error.Message(), "Cannot create file " + path);
-  }
+  EXPECT_EQ(test_support::ErrorOf<ui::Exception>([&] { icon.SaveToFile(path); }),
+            "Cannot create file " + path);
   EXPECT_THROW(icon.LoadFromResourceName(GetModuleHandleW(nullptr), "NOSUCH"), ui::EResNotFound);
 }
 

@@ -10,8 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "tests/wine/ui_test_support.h"
+
 namespace ui {
 namespace {
+
+using test_support::ErrorOf;
 
 const char kScratch[] = "Software\\BrenvikRegistryTests";
 const wchar_t kScratchWide[] = L"Software\\BrenvikRegistryTests";
@@ -38,16 +42,6 @@ class RegistryTest : public ::testing::Test {
     SetRaw(name, REG_DWORD, &value, sizeof value);
   }
 };
-
-// The message of the ERegistryException that action raises, or "" if none.
-std::string RegistryError(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ERegistryException& error) {
-    return error.Message();
-  }
-  return "";
-}
 
 bool IsOpenHandle(HKEY key) {
   return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -190,7 +184,7 @@ TEST_F(RegistryTest, ReadsOfAnotherTypeOrOfAMissingIntegerRaise) {
       {"binary as integer", [&] { reg.ReadInteger("Binary"); }, "Invalid data type for 'Binary'"},
       {"missing integer", [&] { reg.ReadInteger("PZadan"); }, "Failed to get data for 'PZadan'"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RegistryError(c.read), c.message) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf<ERegistryException>(c.read), c.message) << c.what;
 
   // An expandable string reads as text, unexpanded; a missing one as empty text.
   EXPECT_EQ(reg.ReadString("WinDir"), "%SystemRoot%");
@@ -217,7 +211,7 @@ TEST_F(RegistryTest, FailedWritesRaiseFailedToSetData) {
       {"Boolean, no key open", [&] { none.WriteBool("Odp", true); },
        "Failed to set data for 'Odp'"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RegistryError(c.write), c.message) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf<ERegistryException>(c.write), c.message) << c.what;
   EXPECT_EQ(read_only.ReadString("Path"), "kept");
   EXPECT_FALSE(read_only.ValueExists("Scroll"));
   // With no key open every read finds nothing.

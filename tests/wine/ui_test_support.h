@@ -7,6 +7,7 @@
 #include <dlgs.h>
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <string>
 #include <thread>
@@ -15,6 +16,18 @@
 #include "ui/application.h"
 
 namespace test_support {
+
+// The message of the error of kind E that action raises; empty when it
+// raises none.
+template <class E = std::exception>
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const E& error) {
+    return error.what();
+  }
+  return std::string();
+}
 
 struct CapturedBox {
   bool seen = false;
