@@ -457,7 +457,10 @@ void TWinControl::Remove(TControl* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   if (capture_ == control) capture_ = nullptr;
   if (hover_ == control) hover_ = nullptr;
-  if (hinted_ == control) hinted_ = nullptr;
+  // The control under the mouse may lie deeper than a child.
+  for (TWinControl* c = this; c != nullptr; c = c->parent_) {
+    if (c->hinted_ == control) c->hinted_ = nullptr;
+  }
   if (!control->IsWindowed()) {
     RECT bounds = control->BoundsRect();
     if (handle_ != nullptr) InvalidateRect(handle_, &bounds, FALSE);
@@ -552,6 +555,20 @@ TControl* TWinControl::GraphicChildAt(POINT point, bool with_disabled) const {
     if (PtInRect(&bounds, point)) return c;
   }
   return nullptr;
+}
+
+TControl* TWinControl::HintControlAt(POINT point) const {
+  // Child windows lie above the graphic children, in their windows' order.
+  if (handle_ != nullptr) {
+    HWND child = ChildWindowFromPointEx(handle_, point, CWP_SKIPINVISIBLE);
+    TWinControl* windowed = child != handle_ ? FromHandle(child) : nullptr;
+    if (windowed != nullptr && windowed->parent_ == this) {
+      MapWindowPoints(handle_, child, &point, 1);
+      return windowed->HintControlAt(point);
+    }
+  }
+  TControl* graphic = GraphicChildAt(point, /*with_disabled=*/true);
+  return graphic != nullptr ? graphic : const_cast<TWinControl*>(this);
 }
 
 WORD TWinControl::KeyDown(WORD key, TShiftState shift) {
@@ -686,9 +703,9 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
         tracking_leave_ = TrackMouseEvent(&track) != FALSE;
       }
       if (capture_ == nullptr) UpdateHover(receiver);
-      // A disabled child takes no mouse but shows its own hint: moving onto
-      // or off it changes the tip as moving between enabled ones does.
-      if (TControl* hinted = GraphicChildAt(point, /*with_disabled=*/true); hinted != hinted_) {
+      // A disabled control takes no mouse but shows its own hint: moving
+      // onto or off it changes the tip as moving between enabled ones does.
+      if (TControl* hinted = HintControlAt(point); hinted != hinted_) {
         hinted_ = hinted;
         if (TForm* form = ParentForm()) form->HoverChanged();
       }

@@ -255,6 +255,11 @@ class TWinControl : public TControl {
   // The topmost shown graphic child at a point of the client area, or null;
   // disabled ones only when asked for (they take no mouse, yet show hints).
   TControl* GraphicChildAt(POINT point, bool with_disabled = false) const;
+  // The control whose hint applies at a point of the client area: the
+  // shown control there that lies deepest, disabled or not, windowed or
+  // graphic; this control when no child lies there. A disabled window gets
+  // no mouse (its parent gets it instead), yet shows its own hint.
+  TControl* HintControlAt(POINT point) const;
 
   // Runs OnKeyDown; returns the key as the handler left it.
   WORD KeyDown(WORD key, TShiftState shift);
@@ -317,7 +322,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;  // bottom to top
   TControl* capture_ = nullptr;      // the graphic child that holds the mouse
   TControl* hover_ = nullptr;        // the control under the mouse
-  TControl* hinted_ = nullptr;       // the graphic child whose hint applies, disabled or not
+  TControl* hinted_ = nullptr;       // the control whose hint applies under the mouse
   bool tracking_leave_ = false;
   bool tool_added_ = false;
   int tab_order_ = 0;

@@ -98,9 +98,9 @@ std::wstring TForm::HintAtCursor(HWND tool) {
   POINT point;
   GetCursorPos(&point);
   ScreenToClient(tool, &point);
-  // A disabled control shows its hint as an enabled one does.
-  TControl* control = windowed->GraphicChildAt(point, /*with_disabled=*/true);
-  if (control == nullptr) control = windowed;
+  // A disabled control shows its hint as an enabled one does; a disabled
+  // window's mouse goes to its parent, which finds it under the pointer.
+  TControl* control = windowed->HintControlAt(point);
   if (!control->ShowHint()) return std::wstring();
   // A control without a hint of its own shows its parent's.
   for (TControl* c = control; c != nullptr; c = c->Parent()) {

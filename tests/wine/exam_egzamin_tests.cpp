@@ -751,6 +751,31 @@ TEST_F(ExamWindowTest, AStatisticsFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(egzamin->Czas.Enabled());
 }
 
+// -------------------------------------------------------------- tooltips
+
+// A disabled field or radio shows its own tooltip, not its page's or its
+// group's: the real pointer rests on it, and the system hands the moves to
+// the window beneath, as it does for every disabled window.
+TEST_F(ExamWindowTest, DisabledWindowedControlsShowTheirOwnTooltips) {
+  auto rest_on = [&](const ui::TWinControl& control, int x, int y) {
+    return test_support::TipWherePointerRests(egzamin->Handle(), control.Handle(), POINT{x, y},
+                                              5000);
+  };
+  egzamin->NameEdit.SetEnabled(false);
+  egzamin->SETime.SetEnabled(false);
+  EXPECT_EQ(rest_on(egzamin->NameEdit, 30, 8), L"Wpisz swoje imię");
+  EXPECT_EQ(rest_on(egzamin->SETime, 10, 8), L"Nastaw czas egzainu");
+  Shot("tooltip_of_a_disabled_field");
+
+  egzamin->NameEdit.SetEnabled(true);
+  StartExam(WriteTest("podpowiedzi.ts2", {{"Pytanie", "c", "1", "NIE"}}));
+  ASSERT_TRUE(egzamin->B.Enabled());
+  egzamin->C.SetEnabled(false);
+  EXPECT_EQ(rest_on(egzamin->B, 20, 8), L"Odpowiedź B");
+  EXPECT_EQ(rest_on(egzamin->C, 20, 8), L"Odpowiedź C") << "not its group's";
+  Shot("tooltip_of_a_disabled_radio");
+}
+
 // ------------------------------------------------------------ hint popup
 
 class HintPopupTest : public ExamWindowTest {

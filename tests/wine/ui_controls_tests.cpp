@@ -454,65 +454,58 @@ TEST_F(ControlsTest, AltAcceleratorsActOnlyOnShownEnabledControls) {
   EXPECT_EQ(AcceleratorOf("&łabędź"), Narrow(L"Ł")[0]);
 }
 
-// The form's tooltip window, when it shows, and the text it shows.
-std::wstring ShownTip(const TForm& form) {
-  HWND tip = test_support::FindProcessWindow(GetCurrentProcessId(), [&](HWND window) {
-    return GetWindow(window, GW_OWNER) == form.Handle() &&
-           _wcsicmp(test_support::WindowClass(window).c_str(), TOOLTIPS_CLASSW) == 0;
-  });
-  if (tip == nullptr) return std::wstring();
-  const std::wstring text = test_support::WindowText(tip);
-  return !text.empty() ? text : std::wstring(L"?");
-}
-
+// A disabled control, graphic or windowed, shows its own hint: a disabled
+// window gets no mouse, which goes to its parent instead.
 TEST_F(ControlsTest, TooltipsShowTheHintsOfDisabledControlsButNotOfOnesWithHintsOff) {
   form->SetShowHint(true);
+  struct Place {
+    int left, top, width, height;
+  };
+  auto define = [](TControl& control, Place place, const std::string& caption,
+                   const std::string& hint, bool enabled) {
+    control.SetBounds(place.left, place.top, place.width, place.height);
+    if (!caption.empty()) control.SetCaption(caption);
+    control.SetHint(hint);
+    control.SetEnabled(enabled);
+  };
   TPanel panel(form.get());
-  panel.SetBounds(0, 0, 400, 300);
+  define(panel, {0, 0, 400, 300}, "", "Panel", true);
   TSpeedButton ok(&panel);
-  ok.SetBounds(8, 8, 73, 63);
-  ok.SetCaption("O&K");
-  ok.SetHint("Zatwierdź wybór");
-  ok.SetEnabled(false);
+  define(ok, {8, 8, 73, 63}, "O&K", "Zatwierdź wybór", false);
   TLabel greyed(&panel);
-  greyed.SetBounds(8, 120, 0, 0);
-  greyed.SetCaption("Etykieta wyłączona");
-  greyed.SetHint("Opis etykiety");
-  greyed.SetEnabled(false);
+  define(greyed, {8, 120, 0, 0}, "Etykieta wyłączona", "Opis etykiety", false);
   TBevel frame(&panel);
-  frame.SetBounds(150, 8, 200, 50);
-  frame.SetHint("Pytanie");
+  define(frame, {150, 8, 200, 50}, "", "Pytanie", true);
   frame.SetShowHint(false);
   TLabel line(&panel);
-  line.SetBounds(160, 12, 0, 0);
-  line.SetCaption("Treść pytania");
-  line.SetHint("Pytanie");
+  define(line, {160, 12, 0, 0}, "Treść pytania", "Pytanie", true);
+  // Windowed ones: a native push button, an edit, and a radio inside a
+  // group that is itself disabled.
+  TButton next(&panel);
+  define(next, {8, 150, 75, 25}, "", "Dalej", false);
+  TEdit name(&panel);
+  define(name, {100, 150, 120, 21}, "", "Wpisz swoje imię", false);
+  TGroupBox group(&panel);
+  define(group, {150, 190, 200, 90}, "", "Proponowane odpowiedzi", false);
+  TRadioButton answer(&group);
+  define(answer, {16, 24, 60, 17}, "&A :", "Odpowiedź A", true);
   ShowAndPump();
 
-  // The pointer rests on a point of the panel: the tip that shows, if any.
   auto rest_on = [&](const TControl& control, int x, int y, DWORD wait_ms) {
-    POINT point{control.Left() + x, control.Top() + y};
-    POINT screen = point;
-    ClientToScreen(panel.Handle(), &screen);
-    SetCursorPos(screen.x, screen.y);
-    std::wstring tip;
-    // It arrives, then rests: the tip comes after the pause.
-    for (int i = 0; i < 2; ++i) {
-      PostMessageW(panel.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-      TApplication::Get().ProcessMessages();
-    }
-    test_support::PumpUntil(
-        [&] {
-          tip = ShownTip(*form);
-          return !tip.empty();
-        },
-        wait_ms);
-    return tip;
+    const TWinControl* parent = control.Parent();
+    return test_support::TipWherePointerRests(form->Handle(), parent->Handle(),
+                                              POINT{control.Left() + x, control.Top() + y},
+                                              wait_ms);
   };
   EXPECT_EQ(rest_on(ok, 30, 30, 5000), L"Zatwierdź wybór") << "the greyed OK";
   EXPECT_EQ(rest_on(greyed, 3, 3, 5000), L"Opis etykiety");
   EXPECT_EQ(rest_on(line, 3, 3, 5000), L"Pytanie") << "the label over the frame";
   EXPECT_EQ(rest_on(frame, 190, 40, 1500), L"") << "the frame's own hint is off";
+  EXPECT_EQ(rest_on(next, 30, 12, 5000), L"Dalej");
+  EXPECT_EQ(rest_on(name, 30, 10, 5000), L"Wpisz swoje imię");
+  EXPECT_EQ(rest_on(answer, 30, 8, 5000), L"Odpowiedź A") << "inside the disabled group";
+  EXPECT_EQ(rest_on(group, 150, 60, 5000), L"Proponowane odpowiedzi");
+  EXPECT_EQ(rest_on(panel, 380, 280, 5000), L"Panel") << "beside them all";
 }
 
 TEST_F(ControlsTest, FormKeyDownRunsWhileNoControlHoldsTheFocus) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 #include <dlgs.h>
 
 #include <atomic>
@@ -306,6 +307,45 @@ inline void PressKey(HWND window, WORD key) {
 inline void PressAlt(HWND window, wchar_t letter) {
   PostMessageW(KeyTarget(window), WM_SYSCHAR, letter, 1 << 29);
   PumpApplication();
+}
+
+// The text of the tip that a form's tooltip window shows now; empty while
+// none shows ("?" for a shown tip without text).
+inline std::wstring ShownTip(HWND form) {
+  HWND tip = FindProcessWindow(GetCurrentProcessId(), [&](HWND window) {
+    return GetWindow(window, GW_OWNER) == form &&
+           _wcsicmp(WindowClass(window).c_str(), TOOLTIPS_CLASSW) == 0;
+  });
+  if (tip == nullptr) return std::wstring();
+  const std::wstring text = WindowText(tip);
+  return !text.empty() ? text : std::wstring(L"?");
+}
+
+// The real pointer comes onto a point of a window's client area and rests
+// there, as a hand moves the mouse: the system hands the moves to whichever
+// window takes them at that point. The form's tip that shows within ms, or
+// empty; the tooltip's own pause is waited out, however long it takes.
+inline std::wstring TipWherePointerRests(HWND form, HWND window, POINT point, DWORD ms) {
+  POINT screen = point;
+  ClientToScreen(window, &screen);
+  SetCursorPos(screen.x - 2, screen.y);
+  PumpApplication(5);
+  for (int i = 0; i < 2; ++i) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = 1;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof input);
+    PumpApplication(5);
+  }
+  std::wstring tip;
+  PumpUntil(
+      [&] {
+        tip = ShownTip(form);
+        return !tip.empty();
+      },
+      ms);
+  return tip;
 }
 
 }  // namespace test_support
