@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/inifiles.h"
 #include "ui/sysfiles.h"
+#include "ui/systemlibraries.h"
 #include "ui/text.h"
 
 namespace {
@@ -66,7 +67,12 @@ int CurrentYear() {
 TF_About::TF_About(ui::TForm& egzamin) : ui::TForm(L"TF_About"), egzamin_(egzamin) {
   InternetConnected = [] { return IsInternetConnected(); };
   OpenInShell = [this](const std::string& target, int show) {
-    ShellExecuteW(Handle(), L"open", ui::Widen(target).c_str(), nullptr, nullptr, show);
+    // The shell's library is loaded on the first link followed.
+    using Execute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    static const Execute execute = ui::SystemFunction<Execute>(L"shell32.dll", "ShellExecuteW");
+    if (execute != nullptr) {
+      execute(Handle(), L"open", ui::Widen(target).c_str(), nullptr, nullptr, show);
+    }
   };
   DefineWindow();
 }
@@ -176,15 +182,10 @@ void TF_About::ReadUpdateInfo() {
   const std::string address = UpdateBaseUrl + settings::kUpdateFileName;
   // A failed download shows in the absence of the file; a file left from
   // before is read as if it had just come.
-  // The download library is loaded on the first check, not at every start of
-  // the program: under Wine it pulls in a chain of libraries.
+  // The download library is loaded on the first check.
   using Download = HRESULT(WINAPI*)(LPUNKNOWN, LPCWSTR, LPCWSTR, DWORD, LPBINDSTATUSCALLBACK);
-  static const Download download = [] {
-    HMODULE library = LoadLibraryW(L"urlmon.dll");
-    return library != nullptr ? reinterpret_cast<Download>(reinterpret_cast<void*>(
-                                    GetProcAddress(library, "URLDownloadToFileW")))
-                              : nullptr;
-  }();
+  static const Download download =
+      ui::SystemFunction<Download>(L"urlmon.dll", "URLDownloadToFileW");
   if (download != nullptr) {
     download(nullptr, ui::Widen(address).c_str(), ui::Widen(local_file).c_str(), 0, nullptr);
   }

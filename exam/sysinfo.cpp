@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/sysfiles.h"
+#include "ui/systemlibraries.h"
 #include "ui/text.h"
 
 std::string GetOwnFileVersion() { return GetFileVersionOf(ui::ExecutablePath()); }
@@ -37,15 +38,10 @@ std::string GetFileVersionOf(const std::string& path) {
 }
 
 bool IsInternetConnected() {
-  // The internet library is loaded on the first question, not at every
-  // start of the program: under Wine it costs start-up time and memory.
+  // The internet library is loaded on the first question.
   using Query = BOOL(WINAPI*)(LPDWORD, DWORD);
-  static const Query query = [] {
-    HMODULE library = LoadLibraryW(L"wininet.dll");
-    return library != nullptr ? reinterpret_cast<Query>(reinterpret_cast<void*>(
-                                    GetProcAddress(library, "InternetGetConnectedState")))
-                              : nullptr;
-  }();
+  static const Query query =
+      ui::SystemFunction<Query>(L"wininet.dll", "InternetGetConnectedState");
   DWORD flags = 0;
   return query != nullptr && query(&flags, 0) != FALSE;
 }

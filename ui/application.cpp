@@ -1,6 +1,5 @@
 #include "ui/application.h"
 
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -24,9 +23,6 @@ TApplication& TApplication::Get() {
 void TApplication::Initialize(HINSTANCE instance) {
   if (handle_ != nullptr) return;
   instance_ = instance;
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
-                                                     ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = &TApplication::WindowProc;

@@ -1,6 +1,7 @@
 #include "ui/commondialogs.h"
 
 #include "ui/sysutils.h"
+#include "ui/systemlibraries.h"
 
 namespace ui {
 
@@ -8,7 +9,7 @@ namespace {
 
 template <typename Function>
 void LookUp(HMODULE library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+  function = SystemFunction<Function>(library, name);
   if (function == nullptr) {
     throw Exception(std::string("Cannot find ") + name + " in comdlg32.dll");
   }
@@ -20,7 +21,7 @@ const CommonDialogFunctions& CommonDialogs() {
   static CommonDialogFunctions functions{};
   static bool loaded = false;
   if (loaded) return functions;
-  HMODULE library = LoadLibraryW(L"comdlg32.dll");
+  HMODULE library = SystemLibrary(L"comdlg32.dll");
   if (library == nullptr) throw Exception("Cannot load comdlg32.dll");
   LookUp(library, "GetOpenFileNameW", functions.GetOpenFileNameW);
   LookUp(library, "GetSaveFileNameW", functions.GetSaveFileNameW);

@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@ namespace ui {
 namespace {
 
 const wchar_t kControlProperty[] = L"ui.control";
-constexpr UINT_PTR kSubclassId = 1;
 
 // Posted to a shown parent when a child that should show is made after it:
 // the child's window is made once its constructors have run.
@@ -364,8 +362,8 @@ void TWinControl::CreateHandle() {
     if (window == nullptr) RaiseLastOSError();
     handle_ = window;
     SetPropW(handle_, kControlProperty, this);
-    SetWindowSubclass(handle_, &TWinControl::SubclassProc, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
+    native_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::SubclassProc)));
   } else {
     RegisterOwnClass(params_.own_class, &TWinControl::OwnProc);
     // The window procedure keeps the handle from the window's first message.
@@ -438,7 +436,9 @@ TWinControl::~TWinControl() {
     child->parent_ = nullptr;
   }
   if (handle_ != nullptr) {
-    if (native_) RemoveWindowSubclass(handle_, &TWinControl::SubclassProc, kSubclassId);
+    if (native_) {
+      SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native_proc_));
+    }
     RemovePropW(handle_, kControlProperty);
     HWND window = handle_;
     handle_ = nullptr;
@@ -737,7 +737,7 @@ void TWinControl::RouteMouse(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (native_) return DefSubclassProc(handle_, message, wparam, lparam);
+  if (native_) return CallWindowProcW(native_proc_, handle_, message, wparam, lparam);
   return DefWindowProcW(handle_, message, wparam, lparam);
 }
 
@@ -846,9 +846,11 @@ LRESULT CALLBACK TWinControl::OwnProc(HWND window, UINT message, WPARAM wparam, 
 }
 
 LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wparam,
-                                           LPARAM lparam, UINT_PTR, DWORD_PTR data) {
-  auto* control = reinterpret_cast<TWinControl*>(data);
-  if (control->handle_ != window) return DefSubclassProc(window, message, wparam, lparam);
+                                           LPARAM lparam) {
+  // The procedure is set only after the control is known by its window, and
+  // the control puts the system's procedure back before it lets go.
+  TWinControl* control = FromHandle(window);
+  if (control == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   return control->GuardedMessage(message, wparam, lparam);
 }
 

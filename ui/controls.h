@@ -300,7 +300,10 @@ class TWinControl : public TControl {
 
  private:
   static LRESULT CALLBACK OwnProc(HWND, UINT, WPARAM, LPARAM);
-  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
+  // The system class's own procedure, which a native control's window had
+  // before it was subclassed.
+  WNDPROC native_proc_ = nullptr;
   LRESULT GuardedMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // A form's window, made at once.
   void CreateTopLevel(HWND owner);

@@ -6,6 +6,8 @@
 #include <climits>
 #include <utility>
 
+#include "ui/application.h"
+#include "ui/systemlibraries.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -372,17 +374,160 @@ void TGauge::Paint(HDC dc) {
 
 TSpinEdit::TSpinEdit(TWinControl* parent) : TEdit(parent) { SetCaption("0"); }
 
+TSpinEdit::~TSpinEdit() {
+  // The arrows go before the field, while this control is whole.
+  if (arrows_ != nullptr) {
+    SetWindowLongPtrW(arrows_, GWLP_USERDATA, 0);
+    DestroyWindow(arrows_);
+  }
+}
+
+namespace {
+
+constexpr wchar_t kArrowsClass[] = L"TSpinButton";
+constexpr UINT_PTR kRepeatTimer = 1;
+// A held arrow steps again after the first pause, then after each shorter
+// one.
+constexpr UINT kFirstRepeatMs = 400;
+constexpr UINT kRepeatMs = 100;
+
+}  // namespace
+
 void TSpinEdit::HandleCreated() {
   TEdit::HandleCreated();
-  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
-                            nullptr, nullptr, nullptr);
-  // The arrows only tell the direction; the field keeps the value. An
-  // up-down control made without a range counts from 100 down to 0, so that
-  // its up arrow reports a step down: a range in the usual order makes the
-  // up arrow report a step up.
-  SendMessageW(arrows_, UDM_SETRANGE32, 0, 100);
-  SendMessageW(arrows_, UDM_SETPOS32, 0, 50);
+  HINSTANCE instance = TApplication::Get().Instance();
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (!GetClassInfoExW(instance, kArrowsClass, &existing)) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = &TSpinEdit::ArrowsProc;
+    window_class.hInstance = instance;
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    window_class.lpszClassName = kArrowsClass;
+    RegisterClassExW(&window_class);
+  }
+  arrows_ = CreateWindowExW(0, kArrowsClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
+                            nullptr, instance, this);
   PlaceArrows();
+}
+
+LRESULT CALLBACK TSpinEdit::ArrowsProc(HWND window, UINT message, WPARAM wparam,
+                                       LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    SetWindowLongPtrW(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(
+                          reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams));
+  }
+  // Until the window is known as the arrows, as while it is being made, it
+  // has the default handling.
+  auto* spin = reinterpret_cast<TSpinEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (spin == nullptr || spin->arrows_ != window) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
+  LRESULT result = 0;
+  TApplication::Get().Guard([&] { result = spin->ArrowsMessage(message, wparam, lparam); });
+  return result;
+}
+
+TSpinEdit::Arrow TSpinEdit::ArrowAt(int y) const {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(arrows_, &client);
+  if (y < 0 || y >= client.bottom) return Arrow::kNone;
+  return y < client.bottom / 2 ? Arrow::kUp : Arrow::kDown;
+}
+
+LRESULT TSpinEdit::ArrowsMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  const int x = static_cast<short>(LOWORD(lparam));
+  const int y = static_cast<short>(HIWORD(lparam));
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(arrows_, &paint);
+      PaintArrows(dc);
+      EndPaint(arrows_, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
+      if (!IsWindowEnabled(handle_) || stepping_) return 0;
+      const Arrow arrow = ArrowAt(y);
+      if (arrow == Arrow::kNone) return 0;
+      if (GetFocus() != handle_) SetFocus();
+      pressed_ = arrow;
+      shown_pressed_ = true;
+      SetCapture(arrows_);
+      InvalidateRect(arrows_, nullptr, FALSE);
+      SetTimer(arrows_, kRepeatTimer, kFirstRepeatMs, nullptr);
+      StepOnce(arrow);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (pressed_ != Arrow::kNone) {
+        RECT client{0, 0, 0, 0};
+        GetClientRect(arrows_, &client);
+        const bool over = x >= 0 && x < client.right && ArrowAt(y) == pressed_;
+        if (over != shown_pressed_) {
+          shown_pressed_ = over;
+          InvalidateRect(arrows_, nullptr, FALSE);
+        }
+      }
+      return 0;
+    case WM_TIMER:
+      if (wparam == kRepeatTimer) {
+        SetTimer(arrows_, kRepeatTimer, kRepeatMs, nullptr);
+        if (pressed_ != Arrow::kNone && shown_pressed_) StepOnce(pressed_);
+        if (pressed_ == Arrow::kNone) KillTimer(arrows_, kRepeatTimer);
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == arrows_) ReleaseCapture();
+      ReleaseArrow();
+      return 0;
+    case WM_CAPTURECHANGED:
+      ReleaseArrow();
+      return 0;
+    default:
+      return DefWindowProcW(arrows_, message, wparam, lparam);
+  }
+}
+
+void TSpinEdit::StepOnce(Arrow arrow) {
+  // The step's handlers may show a box, whose message loop runs the repeat
+  // timer: no step starts while another runs.
+  if (stepping_) return;
+  stepping_ = true;
+  try {
+    Step(arrow == Arrow::kUp);
+  } catch (...) {
+    stepping_ = false;
+    throw;
+  }
+  stepping_ = false;
+}
+
+void TSpinEdit::ReleaseArrow() {
+  if (pressed_ == Arrow::kNone) return;
+  KillTimer(arrows_, kRepeatTimer);
+  pressed_ = Arrow::kNone;
+  shown_pressed_ = false;
+  InvalidateRect(arrows_, nullptr, FALSE);
+}
+
+void TSpinEdit::PaintArrows(HDC dc) {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(arrows_, &client);
+  const int middle = client.bottom / 2;
+  const UINT inactive = IsWindowEnabled(handle_) ? 0 : DFCS_INACTIVE;
+  RECT up{0, 0, client.right, middle};
+  RECT down{0, middle, client.right, client.bottom};
+  DrawFrameControl(dc, &up, DFC_SCROLL,
+                   DFCS_SCROLLUP | inactive |
+                       (shown_pressed_ && pressed_ == Arrow::kUp ? DFCS_PUSHED : 0));
+  DrawFrameControl(dc, &down, DFC_SCROLL,
+                   DFCS_SCROLLDOWN | inactive |
+                       (shown_pressed_ && pressed_ == Arrow::kDown ? DFCS_PUSHED : 0));
 }
 
 void TSpinEdit::SetBounds(int left, int top, int width, int height) {
@@ -421,16 +566,9 @@ void TSpinEdit::Step(bool up) {
 
 LRESULT TSpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_NOTIFY: {
-      auto* header = reinterpret_cast<NMHDR*>(lparam);
-      if (header->hwndFrom == arrows_ && header->code == UDN_DELTAPOS) {
-        const auto* delta = reinterpret_cast<NMUPDOWN*>(lparam);
-        // Refused, so the arrows' own position never moves.
-        if (delta->iDelta != 0) Step(delta->iDelta > 0);
-        return 1;
-      }
+    case WM_ENABLE:
+      if (arrows_ != nullptr) InvalidateRect(arrows_, nullptr, FALSE);
       break;
-    }
     case WM_KEYDOWN:
       if (wparam == VK_UP || wparam == VK_DOWN) {
         if (KeyDown(static_cast<WORD>(wparam), ShiftFromKeyboard()) != 0) Step(wparam == VK_UP);
@@ -467,6 +605,7 @@ LRESULT TSpinEdit::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 TDateTimePicker::TDateTimePicker(TWinControl* parent)
     : TWinControl(parent,
                   NativeWindow(DATETIMEPICK_CLASSW, {186, 21}, WS_TABSTOP | DTS_LONGDATEFORMAT)) {
+  RegisterCommonControls(ICC_DATE_CLASSES);
   SetTabStop(true);
   SYSTEMTIME now;
   GetLocalTime(&now);

@@ -124,6 +124,7 @@ class TGauge : public TControl {
 class TSpinEdit : public TEdit {
  public:
   explicit TSpinEdit(TWinControl* parent);
+  ~TSpinEdit() override;
 
   int MinValue() const { return min_value_; }
   int MaxValue() const { return max_value_; }
@@ -147,11 +148,25 @@ class TSpinEdit : public TEdit {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // The arrows' window, a child of the field: two buttons, the upper one
+  // stepping up, the lower one down, each stepping once when pressed and
+  // again and again while it is held.
+  enum class Arrow { kNone, kUp, kDown };
+  static LRESULT CALLBACK ArrowsProc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT ArrowsMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  Arrow ArrowAt(int y) const;
+  void StepOnce(Arrow arrow);
+  void PaintArrows(HDC dc);
+  void ReleaseArrow();
+
   int CheckValue(int value) const;
   // The arrows at the right edge, inside the field's frame.
   void PlaceArrows();
 
   HWND arrows_ = nullptr;
+  Arrow pressed_ = Arrow::kNone;  // held by the mouse
+  bool shown_pressed_ = false;    // held, and the mouse is over it
+  bool stepping_ = false;         // a step's handlers are running
   int min_value_ = 0;
   int max_value_ = 0;
   int increment_ = 1;

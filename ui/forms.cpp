@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/systemlibraries.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -63,6 +64,7 @@ TForm::~TForm() { TApplication::Get().RemoveForm(this); }
 void TForm::AddTool(TWinControl* control) {
   // The tooltip window is made when the mouse first comes over a control.
   if (tooltip_ == nullptr) {
+    RegisterCommonControls(ICC_WIN95_CLASSES);
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,

@@ -6,6 +6,7 @@
 
 #include "ui/application.h"
 #include "ui/commondialogs.h"
+#include "ui/systemlibraries.h"
 #include "ui/text.h"
 
 namespace ui {
@@ -55,16 +56,10 @@ TPrinter::~TPrinter() {
 
 std::string TPrinter::PrinterName() const {
   if (!name_.empty()) return name_;
-  // The spooler's library is loaded when a printer is first asked for, not
-  // at every start of the program: under Wine it costs start-up time and
-  // memory.
+  // The spooler's library is loaded when a printer is first asked for.
   using DefaultPrinter = BOOL(WINAPI*)(LPWSTR, LPDWORD);
-  static const DefaultPrinter default_printer = [] {
-    HMODULE library = LoadLibraryW(L"winspool.drv");
-    return library != nullptr ? reinterpret_cast<DefaultPrinter>(reinterpret_cast<void*>(
-                                    GetProcAddress(library, "GetDefaultPrinterW")))
-                              : nullptr;
-  }();
+  static const DefaultPrinter default_printer =
+      SystemFunction<DefaultPrinter>(L"winspool.drv", "GetDefaultPrinterW");
   if (default_printer == nullptr) throw EPrinter(kNoDefaultPrinter);
   DWORD length = 0;
   default_printer(nullptr, &length);

@@ -93,8 +93,10 @@ TEST_P(ProgramTest, CarriesVersionIconAndManifest) {
   ASSERT_NE(manifest, nullptr);
   const std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))),
                          SizeofResource(module, manifest));
-  EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
-  EXPECT_NE(text.find("version=\"6.0.0.0\""), std::string::npos);
+  EXPECT_NE(text.find("<assemblyIdentity"), std::string::npos);
+  // The controls keep their classic look, and the common controls' library
+  // is not loaded with the first button.
+  EXPECT_EQ(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
   EXPECT_EQ(text.find("requestedExecutionLevel"), std::string::npos);
   FreeLibrary(module);
 }

@@ -246,7 +246,7 @@ inline HWND FindFileNameEdit(HWND dialog) {
 // A click of the left mouse button on the up or the down arrow of a spin
 // edit: the press and the release, as the mouse sends them to the arrows.
 inline void ClickSpinArrow(HWND spin_edit, bool up) {
-  HWND arrows = FindWindowExW(spin_edit, nullptr, L"msctls_updown32", nullptr);
+  HWND arrows = FindWindowExW(spin_edit, nullptr, L"TSpinButton", nullptr);
   RECT client{0, 0, 0, 0};
   GetClientRect(arrows, &client);
   const int x = client.right / 2;
