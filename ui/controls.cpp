@@ -313,18 +313,22 @@ TWinControl::TWinControl(std::nullptr_t, HWND owner, const WindowParams& params)
   params_.own_class = own_class_.c_str();
   width_ = params.size.cx;
   height_ = params.size.cy;
-  CreateTopLevel(owner);
+  owner_ = owner;
+  top_level_ = true;
 }
 
-void TWinControl::CreateTopLevel(HWND owner) {
+void TWinControl::CreateTopLevel() {
   RegisterOwnClass(params_.own_class, &TWinControl::OwnProc);
-  if (CreateWindowExW(params_.ex_style, params_.own_class, L"",
-                      params_.style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, width_, height_,
-                      owner, nullptr, TApplication::Get().Instance(), this) == nullptr) {
+  // Made hidden: showing comes after the windows of the controls that show.
+  const DWORD style = (TopLevelStyle() | WS_CLIPSIBLINGS | WS_CLIPCHILDREN) & ~WS_VISIBLE;
+  if (CreateWindowExW(TopLevelExStyle(), params_.own_class, Widen(caption_).c_str(), style,
+                      left_, top_, width_, height_, owner_, nullptr,
+                      TApplication::Get().Instance(), this) == nullptr) {
     handle_ = nullptr;
     RaiseLastOSError();
   }
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+  HandleCreated();
 }
 
 HWND TWinControl::Handle() const {
@@ -341,6 +345,10 @@ bool TWinControl::WantsWindow() const {
 
 void TWinControl::CreateHandle() {
   if (handle_ != nullptr) return;
+  if (top_level_) {
+    CreateTopLevel();
+    return;
+  }
   HWND parent_window = nullptr;
   DWORD style = params_.style | WS_CLIPSIBLINGS;
   if (parent_ != nullptr) {

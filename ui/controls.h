@@ -266,8 +266,12 @@ class TWinControl : public TControl {
 
  protected:
   explicit TWinControl(TWinControl* parent, const WindowParams& params);
-  // For a form: a top-level window with an owner.
+  // For a form: a top-level window with an owner, made when it is first
+  // shown or its handle is first asked for.
   TWinControl(std::nullptr_t, HWND owner, const WindowParams& params);
+  // The styles that a top-level window is made with.
+  virtual DWORD TopLevelStyle() const { return params_.style; }
+  virtual DWORD TopLevelExStyle() const { return params_.ex_style; }
 
   // A new window takes the kind's own state that lives in the window
   // (limits, marks, items, child windows).
@@ -305,8 +309,8 @@ class TWinControl : public TControl {
   // before it was subclassed.
   WNDPROC native_proc_ = nullptr;
   LRESULT GuardedMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  // A form's window, made at once.
-  void CreateTopLevel(HWND owner);
+  // A form's window, hidden, at the form's bounds, with its caption.
+  void CreateTopLevel();
   // A child's window: its parent's first, then its own, then those of its
   // children that show.
   void CreateHandle();
@@ -322,6 +326,8 @@ class TWinControl : public TControl {
 
   WindowParams params_;
   std::wstring own_class_;
+  HWND owner_ = nullptr;  // of a top-level window
+  bool top_level_ = false;
   std::vector<TControl*> controls_;  // bottom to top
   TControl* capture_ = nullptr;      // the graphic child that holds the mouse
   TControl* hover_ = nullptr;        // the control under the mouse

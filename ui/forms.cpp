@@ -153,6 +153,7 @@ void TForm::SetBorderIcons(const TBorderIcons& icons) {
 void TForm::SetStayOnTop(bool on_top) {
   stay_on_top_ = on_top;
   ApplyFrame();
+  if (handle_ == nullptr) return;
   SetWindowPos(handle_, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -180,8 +181,10 @@ void TForm::SetPosition(TPosition position) {
 }
 
 void TForm::ApplyFrame() {
-  SetWindowLongPtrW(handle_, GWL_STYLE, static_cast<LONG_PTR>(Style()));
-  SetWindowLongPtrW(handle_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
+  if (handle_ != nullptr) {
+    SetWindowLongPtrW(handle_, GWL_STYLE, static_cast<LONG_PTR>(Style()));
+    SetWindowLongPtrW(handle_, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
+  }
   // The client size is what the form keeps; the outer frame follows it.
   PlaceWindow();
 }
@@ -197,9 +200,17 @@ void TForm::PlaceWindow() {
   }
   width_ = width;
   height_ = height;
-  SetWindowPos(handle_, nullptr, left_, top_, width, height,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (handle_ != nullptr) {
+    SetWindowPos(handle_, nullptr, left_, top_, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
   Realign();
+}
+
+RECT TForm::AlignArea() const {
+  RECT client{0, 0, client_width_, client_height_};
+  if (handle_ != nullptr) GetClientRect(handle_, &client);
+  return client;
 }
 
 void TForm::Show() {
@@ -217,8 +228,12 @@ void TForm::Show() {
 void TForm::Hide() { SetVisible(false); }
 
 void TForm::VisibleChanged() {
+  if (handle_ == nullptr && !visible_) return;
   // The windows of the controls that show are made before the form appears.
-  if (visible_) CreateChildHandles();
+  if (visible_) {
+    Handle();
+    CreateChildHandles();
+  }
   ShowWindow(handle_, visible_ ? SW_SHOW : SW_HIDE);
 }
 
@@ -242,7 +257,7 @@ TWinControl* TForm::ActiveControl() const {
 void TForm::FocusFirstControl() {
   std::vector<TWinControl*> stops;
   CollectTabStops(this, stops);
-  ::SetFocus(stops.empty() ? handle_ : stops.front()->Handle());
+  ::SetFocus(stops.empty() ? Handle() : stops.front()->Handle());
 }
 
 void TForm::SelectNext(bool forward) {

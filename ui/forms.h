@@ -1,5 +1,6 @@
 // TForm: a top-level window. Its client size, border and place are kept in
-// members and mirrored to the window; it owns the keyboard routing of its
+// members and mirrored to the window, which is made when the form is first
+// shown or its handle is first asked for; it owns the keyboard routing of its
 // controls (Tab, Alt accelerators) and its tooltips.
 #pragma once
 
@@ -75,6 +76,9 @@ class TForm : public TWinControl {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void VisibleChanged() override;
   void CaptionChanged() override;
+  RECT AlignArea() const override;
+  DWORD TopLevelStyle() const override { return Style(); }
+  DWORD TopLevelExStyle() const override { return ExStyle(); }
 
  private:
   DWORD Style() const;

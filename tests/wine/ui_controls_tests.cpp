@@ -607,6 +607,40 @@ TEST_F(ControlsTest, ControlsGetTheirWindowsOnlyWhenTheyShow) {
   EXPECT_EQ(ChildRect(buffer.Handle()).top, 250);
 }
 
+TEST(FormWindow, IsMadeWhenFirstShownWithTheFormsFrameCaptionAndPlace) {
+  TForm form(L"TLazyTestForm");
+  form.SetCaption("Opcje programu");
+  form.SetBorderStyle(TFormBorderStyle::bsToolWindow);
+  form.SetStayOnTop(true);
+  form.SetClientSize(320, 200);
+  form.SetPosition(TPosition::poScreenCenter);
+  TButton button(&form);
+  button.SetBounds(10, 150, 75, 25);
+  EXPECT_FALSE(form.HandleAllocated()) << "a form that was never shown has no window";
+  EXPECT_FALSE(button.HandleAllocated());
+
+  form.Show();
+  ASSERT_TRUE(form.HandleAllocated());
+  const HWND window = form.Handle();
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_TRUE(button.HandleAllocated());
+  EXPECT_EQ(GetParent(button.Handle()), window);
+  wchar_t caption[64] = L"";
+  GetWindowTextW(window, caption, 64);
+  EXPECT_EQ(Narrow(caption), "Opcje programu");
+  const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(ex_style & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME);
+  RECT client{}, outer{};
+  GetClientRect(window, &client);
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 200);
+  EXPECT_LE(abs(outer.left + outer.right - GetSystemMetrics(SM_CXSCREEN)), 1) << "centred";
+  EXPECT_EQ(GetWindow(window, GW_OWNER), TApplication::Get().Handle());
+}
+
 TEST_F(ControlsTest, ListBoxSelectionAndHorizontalExtent) {
   TListBox list(form.get());
   list.SetBounds(0, 0, 100, 100);
