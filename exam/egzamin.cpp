@@ -101,8 +101,7 @@ void TEgzamin::SpeedButton11MouseUp(ui::TMouseButton, ui::TShiftState, int, int)
 }
 
 void TEgzamin::Timer1Timer() {
-  naglowek1.SetLeft(naglowek1.Left() - 2);
-  naglowek2.SetLeft(naglowek2.Left() - 2);
+  Panel3.ScrollControls({&naglowek1, &naglowek2}, -2);
   if (naglowek1.Left() + naglowek1.Width() < 550) {
     naglowek2.SetLeft(naglowek1.Left() + naglowek1.Width() + 20);
   }

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/application.h"
 #include "ui/forms.h"
@@ -644,18 +645,36 @@ HBRUSH TWinControl::ControlColor(HDC dc) {
   return ColorBrush(Color());
 }
 
-void TWinControl::PaintAll() {
-  PAINTSTRUCT paint;
-  HDC screen = BeginPaint(handle_, &paint);
-  const RECT& area = paint.rcPaint;
-  const int width = std::max<LONG>(area.right - area.left, 1);
-  const int height = std::max<LONG>(area.bottom - area.top, 1);
-  // Painted off screen first, so that moving text does not flicker; only
-  // the part that needs painting is drawn.
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-  SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+// A memory device context with a bitmap of the window's client size.
+struct TWinControl::PaintBuffer {
+  PaintBuffer(HDC like, int width, int height)
+      : dc(CreateCompatibleDC(like)),
+        bitmap(CreateCompatibleBitmap(like, width, height)),
+        old_bitmap(SelectObject(dc, bitmap)),
+        width(width),
+        height(height) {}
+  ~PaintBuffer() {
+    SelectObject(dc, old_bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  PaintBuffer(const PaintBuffer&) = delete;
+  PaintBuffer& operator=(const PaintBuffer&) = delete;
+  bool Fits(const RECT& client) const {
+    return dc != nullptr && bitmap != nullptr && client.right == width && client.bottom == height;
+  }
+
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ old_bitmap;
+  int width;
+  int height;
+};
+
+void TWinControl::PaintArea(HDC dc, const RECT& area, POINT origin) {
+  const int outer = SaveDC(dc);
+  SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
+  IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   PaintWindow(dc);
   for (TControl* c : controls_) {
     if (c->IsWindowed() || !c->visible_) continue;
@@ -664,17 +683,99 @@ void TWinControl::PaintAll() {
     if (!IntersectRect(&overlap, &bounds, &area)) continue;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
-    SetViewportOrgEx(dc, bounds.left - area.left, bounds.top - area.top, nullptr);
+    SetViewportOrgEx(dc, bounds.left - origin.x, bounds.top - origin.y, nullptr);
     SetBkMode(dc, TRANSPARENT);
     c->Paint(dc);
     RestoreDC(dc, saved);
   }
-  SetViewportOrgEx(dc, 0, 0, nullptr);
-  BitBlt(screen, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, old_bitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+  RestoreDC(dc, outer);
+}
+
+void TWinControl::PaintAll() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(handle_, &paint);
+  const RECT& area = paint.rcPaint;
+  const int width = std::max<LONG>(area.right - area.left, 1);
+  const int height = std::max<LONG>(area.bottom - area.top, 1);
+  RECT client{0, 0, 0, 0};
+  GetClientRect(handle_, &client);
+  if (buffer_ != nullptr && !buffer_->Fits(client)) buffer_.reset();
+  if (buffer_ != nullptr) {
+    // A window that scrolls keeps its whole picture off screen, up to date.
+    PaintArea(buffer_->dc, area, POINT{0, 0});
+    BitBlt(screen, area.left, area.top, width, height, buffer_->dc, area.left, area.top, SRCCOPY);
+  } else {
+    // Painted off screen first, so that moving text does not flicker; only
+    // the part that needs painting is drawn.
+    PaintBuffer part(screen, width, height);
+    PaintArea(part.dc, area, POINT{area.left, area.top});
+    BitBlt(screen, area.left, area.top, width, height, part.dc, 0, 0, SRCCOPY);
+  }
   EndPaint(handle_, &paint);
+}
+
+void TWinControl::ScrollControls(std::initializer_list<TControl*> controls, int dx) {
+  if (dx == 0 || controls.size() == 0) return;
+  const RECT inside = AlignArea();
+  RECT strip{inside.left, inside.bottom, inside.right, inside.top};
+  bool shift = handle_ != nullptr && !native_ && Showing();
+  for (TControl* c : controls) {
+    shift = shift && c->parent_ == this && !c->IsWindowed() && c->visible_;
+    strip.top = std::min(strip.top, static_cast<LONG>(c->top_));
+    strip.bottom = std::max(strip.bottom, static_cast<LONG>(c->top_ + c->height_));
+  }
+  shift = shift && strip.top >= inside.top && strip.bottom <= inside.bottom &&
+          std::abs(dx) < strip.right - strip.left && PlainBackground(strip);
+  // Nothing else may show in the strip, or it would move along.
+  for (TControl* c : controls_) {
+    if (!shift) break;
+    if (c->IsWindowed() || !c->visible_ ||
+        std::find(controls.begin(), controls.end(), c) != controls.end()) {
+      continue;
+    }
+    RECT bounds = c->BoundsRect(), overlap;
+    shift = IntersectRect(&overlap, &bounds, &strip) == FALSE;
+  }
+  if (shift) {
+    // A part of the strip still waiting to be painted is not yet in the
+    // picture that would be shifted.
+    HRGN waiting = CreateRectRgn(0, 0, 0, 0);
+    shift = GetUpdateRgn(handle_, waiting, FALSE) == NULLREGION ||
+            RectInRegion(waiting, &strip) == FALSE;
+    DeleteObject(waiting);
+  }
+  if (!shift) {
+    for (TControl* c : controls) c->SetLeft(c->left_ + dx);
+    return;
+  }
+  RECT client{0, 0, 0, 0};
+  GetClientRect(handle_, &client);
+  HDC screen = GetDC(handle_);
+  if (buffer_ == nullptr || !buffer_->Fits(client)) {
+    // The first scroll: the picture as it stands, before the move.
+    buffer_ = std::make_unique<PaintBuffer>(screen, client.right, client.bottom);
+    PaintArea(buffer_->dc, client, POINT{0, 0});
+  }
+  for (TControl* c : controls) {
+    c->left_ += dx;
+    c->BoundsChanged();
+  }
+  const int width = strip.right - strip.left - std::abs(dx);
+  const int height = strip.bottom - strip.top;
+  RECT uncovered = strip;
+  if (dx < 0) {
+    BitBlt(buffer_->dc, strip.left, strip.top, width, height, buffer_->dc, strip.left - dx,
+           strip.top, SRCCOPY);
+    uncovered.left = strip.right + dx;
+  } else {
+    BitBlt(buffer_->dc, strip.left + dx, strip.top, width, height, buffer_->dc, strip.left,
+           strip.top, SRCCOPY);
+    uncovered.right = strip.left + dx;
+  }
+  PaintArea(buffer_->dc, uncovered, POINT{0, 0});
+  BitBlt(screen, strip.left, strip.top, strip.right - strip.left, height, buffer_->dc, strip.left,
+         strip.top, SRCCOPY);
+  ReleaseDC(handle_, screen);
 }
 
 void TWinControl::UpdateHover(TControl* control) {

@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -264,6 +266,13 @@ class TWinControl : public TControl {
   // Runs OnKeyDown; returns the key as the handler left it.
   WORD KeyDown(WORD key, TShiftState shift);
 
+  // Moves graphic children of this control dx pixels sideways, as setting
+  // their Left would. Where they lie alone in a strip of rows over the
+  // background, the strip's picture is shifted by dx instead of painted anew,
+  // and only the column it uncovers is drawn: the window then keeps its
+  // picture off screen from this first scroll on.
+  void ScrollControls(std::initializer_list<TControl*> controls, int dx);
+
  protected:
   explicit TWinControl(TWinControl* parent, const WindowParams& params);
   // For a form: a top-level window with an owner, made when it is first
@@ -280,6 +289,9 @@ class TWinControl : public TControl {
   LRESULT DefaultHandler(UINT message, WPARAM wparam, LPARAM lparam);
   // Paints the background and frame of our own window classes.
   virtual void PaintWindow(HDC dc);
+  // Whether PaintWindow draws nothing but the plain colour in a strip that
+  // lies within AlignArea.
+  virtual bool PlainBackground(const RECT&) const { return true; }
   // A native child reports a command (BN_CLICKED, EN_CHANGE, ...).
   virtual void Command(WORD) {}
   // A native child reports a notification; true when it was handled.
@@ -318,12 +330,18 @@ class TWinControl : public TControl {
   // Shows on a shown form, and lies at least partly in the parent's client area.
   bool WantsWindow() const;
   void PaintAll();
+  // Paints the background and the graphic children in an area of the client
+  // into a device context whose top left corner shows the client point origin.
+  void PaintArea(HDC dc, const RECT& area, POINT origin);
   void RouteMouse(UINT message, WPARAM wparam, LPARAM lparam);
   void Insert(TControl* control);
   void Remove(TControl* control);
   void UpdateHover(TControl* control);
   void EnsureTool();
 
+  // The window's picture off screen, kept by a window that scrolls.
+  struct PaintBuffer;
+  std::unique_ptr<PaintBuffer> buffer_;
   WindowParams params_;
   std::wstring own_class_;
   HWND owner_ = nullptr;  // of a top-level window

@@ -28,6 +28,8 @@ class TPanel : public TWinControl {
 
  protected:
   void PaintWindow(HDC dc) override;
+  // The bevels lie outside the align area; the caption may lie anywhere.
+  bool PlainBackground(const RECT&) const override { return caption_.empty(); }
 
  private:
   int BevelSpace() const;

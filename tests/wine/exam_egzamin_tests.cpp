@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -377,6 +378,43 @@ TEST_F(ExamWindowTest, HeaderMarqueeRunsWithoutEnd) {
       ASSERT_EQ(second, first + width + 20) << "step " << step;
     }
   }
+}
+
+TEST_F(ExamWindowTest, TheScrolledMarqueeShowsWhatAFreshPaintShows) {
+  StartExam(WriteTest("przewijanie.ts2", {{"Pytanie", "a", "1", "NIE"}}));
+  egzamin->Timer1.SetEnabled(false);
+  Pump();
+  const HWND page = egzamin->Panel3.Handle();
+  const int rows = egzamin->naglowek1.Top() + egzamin->naglowek1.Height() + 4;
+  // The strip as the screen shows it, then after a paint of the whole page.
+  auto strip_now = [&] {
+    const ui::TBitmap shot = test_support::CaptureClient(page);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < rows; ++y) {
+      pixels.insert(pixels.end(), shot.ScanLine(y), shot.ScanLine(y) + shot.Width());
+    }
+    return pixels;
+  };
+  const int width = egzamin->naglowek1.Width();
+  // Past both copies' jumps back to the right; each step is painted before
+  // the next one, except in bursts of steps without a paint between them.
+  int compared = 0;
+  for (int step = 1; step <= width + 600; ++step) {
+    egzamin->Timer1Timer();
+    if (step % 50 >= 45) continue;
+    ui::TApplication::Get().ProcessMessages();
+    if (step % 23 != 0) continue;
+    const std::vector<std::uint32_t> scrolled = strip_now();
+    InvalidateRect(page, nullptr, FALSE);
+    UpdateWindow(page);
+    const std::vector<std::uint32_t> fresh = strip_now();
+    ASSERT_EQ(scrolled.size(), fresh.size());
+    const auto differs = std::mismatch(scrolled.begin(), scrolled.end(), fresh.begin());
+    ASSERT_TRUE(differs.first == scrolled.end())
+        << "step " << step << ", pixel " << (differs.first - scrolled.begin());
+    ++compared;
+  }
+  EXPECT_GT(compared, 30);
 }
 
 TEST_F(ExamWindowTest, ARunningExamCostsLittleProcessorTime) {
