@@ -8,34 +8,27 @@
 
 namespace controls {
 
-namespace {
-
-constexpr wchar_t kTimerWindowClass[] = L"TScrollingCaptionTimer";
-constexpr UINT_PTR kRotationTimer = 1;
-
-}  // namespace
-
 TScrollingCaption::TScrollingCaption(ui::TControl& owner)
     : space_("     "), caption_owner_(owner) {
-  // A message-only window: never shown, only sent its timer messages.
-  timer_window_ =
-      ui::CreateMessageWindow(kTimerWindowClass, &TScrollingCaption::TimerWindowProc, this);
-  if (timer_window_ == nullptr) throw ui::EOutOfResources("Cannot create the timer window");
+  timer_id_ = ui::AddTimerTarget(
+      [this] { ui::TApplication::Get().Guard([this] { ScrollStep(); }); });
+  if (timer_id_ == 0) throw ui::EOutOfResources("Cannot create the timer window");
   caption_ = caption_owner_.Caption();
   rotation_index_ = 1;
   try {
     RestartTimer();
   } catch (...) {
-    DestroyWindow(timer_window_);
+    ui::RemoveTimerTarget(timer_id_);
     throw;
   }
 }
 
 TScrollingCaption::~TScrollingCaption() {
   SetEnabled(false);
-  RestartTimer();
-  DestroyWindow(timer_window_);
+  ui::RemoveTimerTarget(timer_id_);
 }
+
+HWND TScrollingCaption::TimerWindow() const { return ui::TimerWindow(); }
 
 void TScrollingCaption::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
@@ -84,22 +77,10 @@ void TScrollingCaption::ScrollStep() {
 }
 
 void TScrollingCaption::RestartTimer() {
-  KillTimer(timer_window_, kRotationTimer);
-  if (interval_ != 0 && enabled_ &&
-      SetTimer(timer_window_, kRotationTimer, interval_, nullptr) == 0) {
+  ui::StopWindowTimer(timer_id_);
+  if (interval_ != 0 && enabled_ && !ui::StartWindowTimer(timer_id_, interval_)) {
     throw ui::EOutOfResources("No timers");
   }
-}
-
-LRESULT CALLBACK TScrollingCaption::TimerWindowProc(HWND window, UINT message, WPARAM wparam,
-                                                    LPARAM lparam) {
-  if (message == WM_TIMER) {
-    auto* scroller =
-        reinterpret_cast<TScrollingCaption*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (scroller != nullptr) ui::TApplication::Get().Guard([scroller] { scroller->ScrollStep(); });
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 }  // namespace controls

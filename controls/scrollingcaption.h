@@ -1,8 +1,8 @@
 // TScrollingCaption: makes its owner's caption scroll like a ticker. At
 // every interval it rotates the caption followed by a gap by one character
 // and writes the result into the owner's text and, when IsMainWindow is set,
-// into the application title (the taskbar text). A hidden message window
-// of its own carries the rotation timer.
+// into the application title (the taskbar text). The rotation timer is one
+// of the program's timers on its timer window.
 #pragma once
 
 #include <windows.h>
@@ -59,7 +59,8 @@ class TScrollingCaption {
   ui::TControl& CaptionOwner() const { return caption_owner_; }
   // The 1-based index of the character that the next step shows first.
   int RotationIndex() const { return rotation_index_; }
-  HWND TimerWindow() const { return timer_window_; }
+  // The program's timer window, which carries the rotation timer.
+  HWND TimerWindow() const;
 
   // One rotation step, then OnProcessCaption.
   virtual void ScrollStep();
@@ -67,8 +68,6 @@ class TScrollingCaption {
   void RestartTimer();
 
  private:
-  static LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wparam,
-                                          LPARAM lparam);
   // The plain caption into the owner and, when IsMainWindow is set, the title.
   void ShowPlainCaption();
 
@@ -80,7 +79,7 @@ class TScrollingCaption {
   TScrollDirection direction_ = TScrollDirection::dLeft;
   bool enabled_ = true;
   std::uint16_t interval_ = 200;
-  HWND timer_window_ = nullptr;
+  UINT_PTR timer_id_ = 0;
   ui::TNotifyEvent on_process_caption_;
 };
 

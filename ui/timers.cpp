@@ -1,5 +1,8 @@
 #include "ui/timers.h"
 
+#include <unordered_map>
+#include <utility>
+
 #include "ui/application.h"
 #include "ui/sysutils.h"
 
@@ -8,45 +11,92 @@ namespace ui {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"UiTimerWindow";
-constexpr UINT_PTR kTimerId = 1;
 
-}  // namespace
+struct TimerWindowState {
+  HWND window = nullptr;
+  UINT_PTR last_id = 0;
+  std::unordered_map<UINT_PTR, std::function<void()>> targets;
+};
 
-HWND CreateMessageWindow(const wchar_t* class_name, WNDPROC procedure, void* owner) {
+TimerWindowState& State() {
+  static TimerWindowState state;
+  return state;
+}
+
+LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_TIMER) {
+    const auto& targets = State().targets;
+    const auto target = targets.find(static_cast<UINT_PTR>(wparam));
+    if (target != targets.end()) {
+      // A copy: the tick may end its own timer, or others.
+      const std::function<void()> on_tick = target->second;
+      on_tick();
+    }
+    return 0;
+  }
+  if (message == WM_NCDESTROY && window == State().window) State().window = nullptr;
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// A hidden message-only window: it is never shown, only sent its timers'
+// messages.
+HWND MakeTimerWindow() {
   HINSTANCE instance = TApplication::Get().Instance();
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
-  if (!GetClassInfoExW(instance, class_name, &existing)) {
+  if (!GetClassInfoExW(instance, kWindowClass, &existing)) {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = procedure;
+    window_class.lpfnWndProc = TimerWindowProc;
     window_class.hInstance = instance;
-    window_class.lpszClassName = class_name;
+    window_class.lpszClassName = kWindowClass;
     RegisterClassExW(&window_class);
   }
-  HWND window = CreateWindowExW(0, class_name, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                instance, nullptr);
-  if (window != nullptr) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
-  }
-  return window;
+  return CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
+                         nullptr);
 }
 
+}  // namespace
+
+UINT_PTR AddTimerTarget(std::function<void()> on_tick) {
+  TimerWindowState& state = State();
+  if (state.window == nullptr) state.window = MakeTimerWindow();
+  if (state.window == nullptr) return 0;
+  const UINT_PTR id = ++state.last_id;
+  state.targets.emplace(id, std::move(on_tick));
+  return id;
+}
+
+void RemoveTimerTarget(UINT_PTR id) {
+  StopWindowTimer(id);
+  State().targets.erase(id);
+}
+
+bool StartWindowTimer(UINT_PTR id, unsigned milliseconds) {
+  // Without a window, SetTimer would make a timer of the thread under an id
+  // of its own choosing.
+  HWND window = State().window;
+  return window != nullptr && SetTimer(window, id, milliseconds, nullptr) != 0;
+}
+
+void StopWindowTimer(UINT_PTR id) {
+  if (HWND window = State().window) KillTimer(window, id);
+}
+
+HWND TimerWindow() { return State().window; }
+
 TTimer::TTimer() {
-  window_ = CreateMessageWindow(kWindowClass, &TTimer::WindowProc, this);
-  if (window_ == nullptr) throw Exception("Cannot create the timer window");
+  id_ = AddTimerTarget([this] { Tick(); });
+  if (id_ == 0) throw Exception("Cannot create the timer window");
   try {
     Restart();
   } catch (...) {
-    DestroyWindow(window_);
+    RemoveTimerTarget(id_);
     throw;
   }
 }
 
-TTimer::~TTimer() {
-  KillTimer(window_, kTimerId);
-  DestroyWindow(window_);
-}
+TTimer::~TTimer() { RemoveTimerTarget(id_); }
 
 void TTimer::SetInterval(unsigned milliseconds) {
   if (milliseconds == interval_) return;
@@ -65,20 +115,10 @@ void TTimer::Tick() {
 }
 
 void TTimer::Restart() {
-  KillTimer(window_, kTimerId);
-  if (enabled_ && interval_ != 0 && SetTimer(window_, kTimerId, interval_, nullptr) == 0) {
+  StopWindowTimer(id_);
+  if (enabled_ && interval_ != 0 && !StartWindowTimer(id_, interval_)) {
     throw Exception("Not enough timers available");
   }
-}
-
-LRESULT CALLBACK TTimer::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_TIMER) {
-    if (auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      timer->Tick();
-    }
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
-// TTimer: a periodic event on the GUI thread, driven by a window timer of a
-// hidden message window that belongs to the timer.
+// TTimer: a periodic event on the GUI thread, driven by a window timer.
+// Every window timer of the program lives on one hidden message window,
+// each told apart by its id; the window is made when the first timer is.
 #pragma once
 
 #include <windows.h>
@@ -8,10 +9,18 @@
 
 namespace ui {
 
-// A hidden message-only window of a class of its own, bound to an owner
-// object through its user data: it is never shown, only sent messages such
-// as its timers'. Null when the platform refuses the window.
-HWND CreateMessageWindow(const wchar_t* class_name, WNDPROC procedure, void* owner);
+// A new timer id on the program's timer window, whose ticks run on_tick;
+// the window is made when there is none. 0 when the platform refuses the
+// window.
+UINT_PTR AddTimerTarget(std::function<void()> on_tick);
+// Stops the id's timer and forgets the id.
+void RemoveTimerTarget(UINT_PTR id);
+// Starts the id's timer anew at the interval; false when the platform
+// refuses it.
+bool StartWindowTimer(UINT_PTR id, unsigned milliseconds);
+void StopWindowTimer(UINT_PTR id);
+// The program's timer window, or null while there is none.
+HWND TimerWindow();
 
 class TTimer {
  public:
@@ -35,11 +44,10 @@ class TTimer {
   void Tick();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   // Stops the window timer and starts it anew when enabled with an interval.
   void Restart();
 
-  HWND window_ = nullptr;
+  UINT_PTR id_ = 0;
   unsigned interval_ = 1000;
   bool enabled_ = true;
 };

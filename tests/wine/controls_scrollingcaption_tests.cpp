@@ -1,7 +1,7 @@
 // The caption scroller on a real window: what each setter writes into the
 // owner's text and the application title (the taskbar text), the steps it
-// shows, its timer on the hidden window under the message loop, the
-// refused timer, and construction and destruction.
+// shows, its timer on the program's timer window under the message loop,
+// the refused timer, and construction and destruction.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -294,7 +294,8 @@ TEST_F(ScrollingCaptionTest, ARefusedTimerRaisesNoTimersFromTheSetter) {
     SCOPED_TRACE(c.name);
     auto scroller = std::make_unique<TScrollingCaption>(*form);
     scroller->SetEnabled(c.enabled_before);
-    // The platform refuses a timer for a window that no longer exists.
+    // The platform refuses a timer for a window that no longer exists; the
+    // next timer made makes the program's timer window anew.
     DestroyWindow(scroller->TimerWindow());
     try {
       c.start(*scroller);
@@ -346,11 +347,9 @@ TEST_F(ScrollingCaptionTest, DestructionPutsThePlainCaptionBackOnlyWhenEnabled) 
     scroller->SetEnabled(true);
     scroller->ScrollStep();
     scroller->ScrollStep();
-    const HWND timer_window = scroller->TimerWindow();
     scroller.reset();
     EXPECT_EQ(OwnerText(), kCaption);
     EXPECT_EQ(Title(), kCaption);
-    EXPECT_FALSE(IsWindow(timer_window));
   }
   {
     auto scroller = ExamWindowScroller();

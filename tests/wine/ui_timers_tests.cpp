@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/wine/ui_test_support.h"
 #include "ui/application.h"
 #include "ui/sysutils.h"
@@ -93,6 +95,45 @@ TEST(TTimer, HandlerFailureGoesToTheErrorBoxAndTheTimerKeepsRunning) {
   EXPECT_EQ(box.text, ui::Widen("Zegar stanął."));
   const int after_box = ticks;
   EXPECT_TRUE(PumpUntil([&] { return ticks > after_box; }, 10000));
+}
+
+// The program's message-only windows of the timers' class.
+int TimerWindows() {
+  int count = 0;
+  HWND window = nullptr;
+  while ((window = FindWindowExW(HWND_MESSAGE, window, L"UiTimerWindow", nullptr)) != nullptr) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId()) ++count;
+  }
+  return count;
+}
+
+TEST(TTimer, AllTimersShareOneWindowAndEachTicksOnlyItsOwnHandler) {
+  auto fast = std::make_unique<ui::TTimer>();
+  ui::TTimer slow;
+  ui::TTimer idle;
+  idle.SetEnabled(false);
+  EXPECT_EQ(TimerWindows(), 1);
+  ASSERT_NE(ui::TimerWindow(), nullptr);
+  int fast_ticks = 0, slow_ticks = 0, idle_ticks = 0;
+  fast->OnTimer = [&] { ++fast_ticks; };
+  slow.OnTimer = [&] { ++slow_ticks; };
+  idle.OnTimer = [&] { ++idle_ticks; };
+  fast->SetInterval(20);
+  slow.SetInterval(400);
+  ASSERT_TRUE(PumpUntil([&] { return slow_ticks >= 1; }, 10000));
+  // At five times the rate, the fast one ticked more often however the
+  // ticks fell.
+  EXPECT_GT(fast_ticks, slow_ticks);
+  EXPECT_EQ(idle_ticks, 0);
+  // One gone, the others go on on the same window.
+  fast.reset();
+  const int fast_at_end = fast_ticks;
+  const int slow_before = slow_ticks;
+  ASSERT_TRUE(PumpUntil([&] { return slow_ticks > slow_before; }, 10000));
+  EXPECT_EQ(fast_ticks, fast_at_end);
+  EXPECT_EQ(TimerWindows(), 1);
 }
 
 TEST(TTimer, TickRunsTheHandlerDirectlyAndIgnoresAnEmptyOne) {
