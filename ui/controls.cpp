@@ -773,8 +773,14 @@ void TWinControl::ScrollControls(std::initializer_list<TControl*> controls, int 
     uncovered.right = strip.left + dx;
   }
   PaintArea(buffer_->dc, uncovered, POINT{0, 0});
-  BitBlt(screen, strip.left, strip.top, strip.right - strip.left, height, buffer_->dc, strip.left,
-         strip.top, SRCCOPY);
+  // Beside the align area lie the frame, and the moved controls may reach
+  // over it: the strip's rows there are drawn anew.
+  const RECT frame_left{0, strip.top, strip.left, strip.bottom};
+  const RECT frame_right{strip.right, strip.top, client.right, strip.bottom};
+  for (const RECT& frame : {frame_left, frame_right}) {
+    if (frame.right > frame.left) PaintArea(buffer_->dc, frame, POINT{0, 0});
+  }
+  BitBlt(screen, 0, strip.top, client.right, height, buffer_->dc, 0, strip.top, SRCCOPY);
   ReleaseDC(handle_, screen);
 }
 

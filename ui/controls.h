@@ -267,10 +267,11 @@ class TWinControl : public TControl {
   WORD KeyDown(WORD key, TShiftState shift);
 
   // Moves graphic children of this control dx pixels sideways, as setting
-  // their Left would. Where they lie alone in a strip of rows over the
-  // background, the strip's picture is shifted by dx instead of painted anew,
-  // and only the column it uncovers is drawn: the window then keeps its
-  // picture off screen from this first scroll on.
+  // their Left would. Where they lie alone in a strip of rows over the plain
+  // background of the align area, the strip's picture is shifted by dx
+  // instead of painted anew, and only the column it uncovers (and the frame
+  // beside the align area) is drawn: the window then keeps its picture off
+  // screen from this first scroll on.
   void ScrollControls(std::initializer_list<TControl*> controls, int dx);
 
  protected:

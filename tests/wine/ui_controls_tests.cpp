@@ -1,19 +1,22 @@
 // The control behaviours that the windows rely on, on real windows: the
 // click semantics of check and radio boxes, change events, spin edits and
 // gauges, focus and mouse rules, Enter on a focused button, accelerators,
-// the error box, the word-wrapping buffer's display lines, and windows made
-// only when a control shows.
+// the error box, the word-wrapping buffer's display lines, windows made
+// only when a control shows, and graphic controls scrolled along a strip.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/wine/ui_screenshot.h"
 #include "tests/wine/ui_test_support.h"
 #include "ui/application.h"
 #include "ui/extctrls.h"
@@ -639,6 +642,67 @@ TEST(FormWindow, IsMadeWhenFirstShownWithTheFormsFrameCaptionAndPlace) {
   EXPECT_EQ(client.bottom, 200);
   EXPECT_LE(abs(outer.left + outer.right - GetSystemMetrics(SM_CXSCREEN)), 1) << "centred";
   EXPECT_EQ(GetWindow(window, GW_OWNER), TApplication::Get().Handle());
+}
+
+TEST_F(ControlsTest, ScrolledControlsShowWhatAFreshPaintShows) {
+  // Two copies of a text scrolled along a strip of a panel, and what else
+  // may lie in the strip's rows or draw there: each picture must be the
+  // one that painting the panel anew gives.
+  struct Case {
+    const char* name;
+    const char* panel_caption;
+    TPanelBevel bevel;
+    bool still_label;  // a label in the same rows that stays where it is
+  } cases[] = {
+      {"alone", "", TPanelBevel::bvNone, false},
+      {"beside a still label", "", TPanelBevel::bvNone, true},
+      {"on a captioned panel", "Nagłówek strony", TPanelBevel::bvNone, false},
+      {"inside a bevel", "", TPanelBevel::bvLowered, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPanel panel(form.get());
+    panel.SetBounds(10, 10, 300, 30);
+    panel.SetBevelOuter(c.bevel);
+    panel.SetCaption(c.panel_caption);
+    TLabel first(&panel), second(&panel), still(&panel);
+    for (TLabel* label : {&first, &second}) {
+      label->SetCaption("Zażółć gęślą jaźń — egzamin trwa, powodzenia!");
+      label->SetTop(8);
+    }
+    second.SetLeft(first.Width() + 20);
+    still.SetCaption("stoi");
+    still.SetBounds(120, 10, 40, 12);
+    still.SetVisible(c.still_label);
+    ShowAndPump();
+    auto picture = [&] {
+      const TBitmap shot = test_support::CaptureClient(panel.Handle());
+      std::vector<std::uint32_t> pixels;
+      for (int y = 0; y < shot.Height(); ++y) {
+        pixels.insert(pixels.end(), shot.ScanLine(y), shot.ScanLine(y) + shot.Width());
+      }
+      return pixels;
+    };
+    const int second_at = second.Left();
+    for (int step = 1; step <= 60; ++step) {
+      const int dx = step <= 40 ? -3 : 2;
+      const int before = first.Left();
+      panel.ScrollControls({&first, &second}, dx);
+      ASSERT_EQ(first.Left(), before + dx);
+      TApplication::Get().ProcessMessages();
+      if (step % 7 != 0) continue;
+      const std::vector<std::uint32_t> scrolled = picture();
+      InvalidateRect(panel.Handle(), nullptr, FALSE);
+      UpdateWindow(panel.Handle());
+      const std::vector<std::uint32_t> fresh = picture();
+      ASSERT_EQ(scrolled.size(), fresh.size());
+      const auto differs = std::mismatch(scrolled.begin(), scrolled.end(), fresh.begin());
+      ASSERT_TRUE(differs.first == scrolled.end())
+          << "step " << step << ", pixel " << (differs.first - scrolled.begin());
+    }
+    EXPECT_EQ(second.Left(), second_at - 40 * 3 + 20 * 2);
+    EXPECT_EQ(still.Left(), 120);
+  }
 }
 
 TEST_F(ControlsTest, ListBoxSelectionAndHorizontalExtent) {
