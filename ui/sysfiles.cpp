@@ -56,6 +56,12 @@ void WriteFileWhole(const std::string& path, const std::string& bytes) {
   const std::wstring target = Widen(path);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  // Only a name that is not there means no file: a file whose attributes
+  // cannot be read is there all the same, and is not written over.
+  if (!exists) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) throw failure;
+  }
   // A read-only file stays as it is, on every system: some replace it all
   // the same and drop the mark.
   if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {

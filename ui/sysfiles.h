@@ -28,7 +28,7 @@ bool ReadFileIfExists(const std::string& path, std::string& bytes);
 // Writes the file whole or not at all: the bytes go to a temporary file of
 // its own beside it, which then replaces it, the replaced file's attributes
 // kept. "Cannot create file %s" on failure, the old file left as it was; a
-// read-only file is never written.
+// read-only file, and one whose attributes cannot be read, is never written.
 void WriteFileWhole(const std::string& path, const std::string& bytes);
 
 bool FileExists(const std::string& path);

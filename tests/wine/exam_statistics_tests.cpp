@@ -122,6 +122,60 @@ TEST_F(StatisticsFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
   EXPECT_TRUE(exam::LoadStatistics(kFolder + "\\brak\\MSStr32.dll").empty());
 }
 
+// Runs a shell script outside Wine, in the statistics folder, and waits
+// until it has ended; true when it ended well. Wine starts a program given
+// by its Unix path as a process of the host, and the script's end is seen
+// by the file that it writes last.
+bool RunInFolder(const std::string& script) {
+  const std::string done = kFolder + "\\koniec";
+  RemoveFile(done);
+  std::wstring command = ui::Widen("/bin/sh -c \"cd '" +
+                                   test_support::UnixPath(ui::Widen(kFolder)) + "' && { " +
+                                   script + "; }; echo $? > koniec\"");
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process)) {
+    return false;
+  }
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  std::string status;
+  test_support::PumpUntil([&] { return ui::ReadFileIfExists(done, status) && !status.empty(); },
+                          20000);
+  RemoveFile(done);
+  return status == "0\n";
+}
+
+// The name leads to the history through more links than the system
+// follows: the file is there and holds every line, but neither it nor its
+// attributes can be read. Taking that for no file would write a one-line
+// file in its place.
+TEST_F(StatisticsFileTest, AFileWhoseAttributesCannotBeReadIsNeverReplaced) {
+  struct Cleanup {
+    ~Cleanup() { RunInFolder("rm -rf petla MSStr32.dll"); }
+  } cleanup;
+  const std::string before = "1. a\r\n2. b\r\n3. c\r\n";
+  ASSERT_TRUE(CreateDirectoryW(ui::Widen(kFolder + "\\petla").c_str(), nullptr));
+  ui::WriteFileWhole(kFolder + "\\petla\\historia.txt", before);
+  ASSERT_TRUE(RunInFolder(
+      "ln -s historia.txt petla/l60 && for i in $(seq 59); do ln -s l$((i + 1)) petla/l$i; done"
+      " && ln -s petla/l1 MSStr32.dll"));
+  ASSERT_EQ(GetFileAttributesW(ui::Widen(FilePath()).c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_NE(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+
+  EXPECT_EQ(ErrorOf([] { exam::AppendStatistics(FilePath(), Record("Jan")); }),
+            "Cannot open file " + FilePath());
+  EXPECT_EQ(ErrorOf([] { exam::SaveStatistics(FilePath(), {"1. a"}); }),
+            "Cannot create file " + FilePath());
+  EXPECT_EQ(ErrorOf([] { exam::LoadStatistics(FilePath()); }), "Cannot open file " + FilePath());
+
+  // With the way through shortened, the name leads to every line again.
+  ASSERT_TRUE(RunInFolder("ln -sfn historia.txt petla/l1"));
+  EXPECT_EQ(ui::ReadFileBytes(FilePath()), before);
+}
+
 TEST_F(StatisticsFileTest, TwoWritersAppendingAtOnceLoseNoLine) {
   constexpr int kEach = 40;
   std::vector<std::string> errors[2];
