@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "exam/settings.h"
+#include "tests/bench/bench_support.h"
 
 namespace {
 
@@ -148,24 +148,6 @@ double NowMs() {
   return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-struct Search {
-  DWORD process;
-  const wchar_t* window_class;
-  HWND found;
-};
-
-BOOL CALLBACK FindShown(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<Search*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->process || !IsWindowVisible(window)) return TRUE;
-  wchar_t name[64] = L"";
-  GetClassNameW(window, name, 64);
-  if (wcscmp(name, search->window_class) != 0) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 // The name field of the start page: the shown edit box at its place.
 BOOL CALLBACK FindNameField(HWND window, LPARAM lparam) {
   wchar_t name[16] = L"";
@@ -178,22 +160,6 @@ BOOL CALLBACK FindNameField(HWND window, LPARAM lparam) {
     return FALSE;
   }
   return TRUE;
-}
-
-BOOL CALLBACK CloseAll(HWND window, LPARAM lparam) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == static_cast<DWORD>(lparam)) PostMessageW(window, WM_CLOSE, 0, 0);
-  return TRUE;
-}
-
-void ForgetRunCount() {
-  HKEY product = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, settings::kProductKey, 0, KEY_SET_VALUE, &product) ==
-      ERROR_SUCCESS) {
-    RegDeleteValueA(product, settings::kRunValue);
-    RegCloseKey(product);
-  }
 }
 
 template <typename Condition>
@@ -223,7 +189,7 @@ bool StartExam(HWND main_window) {
 
 // One start and one measured window: false when something failed.
 bool MeasureOnce(Program& program, const std::wstring& server) {
-  if (program.runs_exam) ForgetRunCount();
+  if (program.runs_exam) bench::ForgetRunCount();
   std::wstring command = program.command;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -232,16 +198,16 @@ bool MeasureOnce(Program& program, const std::wstring& server) {
                       &startup, &process)) {
     return false;
   }
-  Search search{process.dwProcessId, program.window_class, nullptr};
+  HWND window = nullptr;
   bool measured = WaitFor(
       [&] {
-        EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
+        window = bench::ShownWindow(process.dwProcessId, program.window_class);
+        return window != nullptr;
       },
       20000);
   if (measured) {
     WaitForInputIdle(process.hProcess, 5000);
-    if (program.runs_exam) measured = StartExam(search.found);
+    if (program.runs_exam) measured = StartExam(window);
   }
   const std::wstring linux_process = FindLinuxProcess(program.executable);
   measured = measured && !linux_process.empty();
@@ -262,19 +228,8 @@ bool MeasureOnce(Program& program, const std::wstring& server) {
       }
     }
   }
-  EnumWindows(CloseAll, static_cast<LPARAM>(process.dwProcessId));
-  if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, 5000);
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  bench::EndProcess(process);
   return measured;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -312,11 +267,11 @@ int main() {
   if (!server_measured) {
     std::printf("processor time during an exam, median of %d: %s %.2f %%, %s %.2f %% of one "
                 "core (aim %.2f %%); the Wine server could not be measured\n",
-                kRounds, ludvar.name, Median(ludvar.program_share), bare.name,
-                Median(bare.program_share), kProgramAim);
-    return Median(ludvar.program_share) < kProgramFailsAt ? 0 : 1;
+                kRounds, ludvar.name, bench::Median(ludvar.program_share), bare.name,
+                bench::Median(bare.program_share), kProgramAim);
+    return bench::Median(ludvar.program_share) < kProgramFailsAt ? 0 : 1;
   }
-  const double program = Median(ludvar.program_share);
+  const double program = bench::Median(ludvar.program_share);
   // The server spends time on Wine's own processes whatever runs: what it
   // spends for the exam is judged beyond what it spent, in the same round,
   // with the bare program idle.
@@ -324,12 +279,12 @@ int main() {
   for (int i = 0; i < kRounds; ++i) {
     server_beyond.push_back(ludvar.server_share[i] - bare.server_share[i]);
   }
-  const double beyond = Median(server_beyond);
+  const double beyond = bench::Median(server_beyond);
   std::printf("processor time during an exam, median of %d: %s %.2f %% + server %.2f %%, "
               "%s idle %.2f %% + server %.2f %%, server beyond the bare program's %.2f %% of "
               "one core (aim %.2f %% + %.2f %%)\n",
-              kRounds, ludvar.name, program, Median(ludvar.server_share), bare.name,
-              Median(bare.program_share), Median(bare.server_share), beyond, kProgramAim,
-              kServerAim);
+              kRounds, ludvar.name, program, bench::Median(ludvar.server_share), bare.name,
+              bench::Median(bare.program_share), bench::Median(bare.server_share), beyond,
+              kProgramAim, kServerAim);
   return program < kProgramFailsAt && beyond < kServerFailsAt ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 
 #include "exam/egzamin.h"
 #include "exam/testfile.h"
+#include "tests/bench/bench_support.h"
 #include "tests/bench/largest_test.h"
 #include "ui/application.h"
 #include "ui/sysfiles.h"
@@ -29,11 +30,6 @@ double Milliseconds(Step&& step) {
   step();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 void Pump() {
@@ -74,9 +70,9 @@ int main() {
     std::printf("the test did not load as valid\n");
     return 1;
   }
-  const double load = Median(load_ms);
+  const double load = bench::Median(load_ms);
   std::printf("loading a %zu-byte test, median of %d: LoadTestFile %.2f ms, the reader alone "
               "%.1f us (aim %.0f ms)\n",
-              file.size(), kRounds, load, 1000 * Median(reader_ms), kAimMs);
+              file.size(), kRounds, load, 1000 * bench::Median(reader_ms), kAimMs);
   return load < 2 * kAimMs ? 0 : 1;
 }

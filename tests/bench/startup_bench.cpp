@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "exam/settings.h"
+#include "tests/bench/bench_support.h"
 
 namespace {
 
@@ -42,49 +42,11 @@ struct Program {
   std::vector<double> peak_mb;
 };
 
-struct Search {
-  DWORD process;
-  const wchar_t* window_class;
-  bool found;
-};
-
-BOOL CALLBACK FindShown(HWND window, LPARAM lparam) {
-  auto* search = reinterpret_cast<Search*>(lparam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->process || !IsWindowVisible(window)) return TRUE;
-  wchar_t name[64] = L"";
-  GetClassNameW(window, name, 64);
-  RECT client{};
-  GetClientRect(window, &client);
-  if (wcscmp(name, search->window_class) == 0 && client.right > 0) {
-    search->found = true;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CALLBACK CloseAll(HWND window, LPARAM lparam) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == static_cast<DWORD>(lparam)) PostMessageW(window, WM_CLOSE, 0, 0);
-  return TRUE;
-}
-
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
          static_cast<double>(frequency.QuadPart);
-}
-
-void ForgetRunCount() {
-  HKEY product = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, settings::kProductKey, 0, KEY_SET_VALUE, &product) ==
-      ERROR_SUCCESS) {
-    RegDeleteValueA(product, settings::kRunValue);
-    RegCloseKey(product);
-  }
 }
 
 // Times sleeps of one roll frame while it runs.
@@ -119,7 +81,7 @@ class SleepTimer {
 
 // One start: false when the program did not show its window in time.
 bool StartOnce(Program& program) {
-  if (program.counts_runs) ForgetRunCount();
+  if (program.counts_runs) bench::ForgetRunCount();
   std::wstring command = L"\"" + program.path + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -130,15 +92,15 @@ bool StartOnce(Program& program) {
                       &startup, &process)) {
     return false;
   }
-  Search search{process.dwProcessId, program.window_class, false};
+  bool found = false;
   SleepTimer sleeps;
-  for (int i = 0; i < 20000 && !search.found; ++i) {
-    EnumWindows(FindShown, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(1);
+  for (int i = 0; i < 20000 && !found; ++i) {
+    found = bench::ShownWindow(process.dwProcessId, program.window_class) != nullptr;
+    if (!found) Sleep(1);
   }
   QueryPerformanceCounter(&now);
   const double sleep_ms = sleeps.Stop();
-  if (search.found) {
+  if (found) {
     program.startup_ms.push_back(Milliseconds(start, now) -
                                  (program.counts_runs ? kRollFrames * sleep_ms : 0));
     WaitForInputIdle(process.hProcess, 5000);
@@ -148,19 +110,8 @@ bool StartOnce(Program& program) {
       program.peak_mb.push_back(static_cast<double>(memory.PeakWorkingSetSize) / 1048576.0);
     }
   }
-  EnumWindows(CloseAll, static_cast<LPARAM>(process.dwProcessId));
-  if (WaitForSingleObject(process.hProcess, 5000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, 5000);
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return search.found;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  bench::EndProcess(process);
+  return found;
 }
 
 // Prints one figure: the medians of both sides and the median of the
@@ -176,11 +127,11 @@ bool Report(const char* figure, const char* unit, const Program& measured,
   }
   std::vector<double> ratios;
   for (int i = 0; i < kRounds; ++i) ratios.push_back(measured_values[i] / against_values[i]);
-  const double ratio = Median(ratios);
+  const double ratio = bench::Median(ratios);
 
   std::printf("%s, median of %d: %s %.1f %s, %s %.1f %s, ratio %.2f (aim %.2f)\n", figure,
-              kRounds, measured.name, Median(measured_values), unit, against.name,
-              Median(against_values), unit, ratio, aim);
+              kRounds, measured.name, bench::Median(measured_values), unit, against.name,
+              bench::Median(against_values), unit, ratio, aim);
   return ratio < 2 * aim;
 }
 

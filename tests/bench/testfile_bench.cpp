@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exam/testfile.h"
+#include "tests/bench/bench_support.h"
 #include "tests/bench/largest_test.h"
 
 namespace {
@@ -55,11 +56,6 @@ double TimeRound(Read&& read) {
   return std::chrono::duration<double, std::micro>(stop - start).count() / kReadsPerRound;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -89,9 +85,10 @@ int main() {
     yardstick_us.push_back(y);
     ratios.push_back(r / y);
   }
-  const double ratio = Median(ratios);
+  const double ratio = bench::Median(ratios);
   std::printf("reading a %zu-byte test, median of %d: reader %.1f us, yardstick %.1f us, "
               "ratio %.2f (aim %.2f)\n",
-              file.size(), kRounds, Median(read_us), Median(yardstick_us), ratio, kAim);
+              file.size(), kRounds, bench::Median(read_us), bench::Median(yardstick_us), ratio,
+              kAim);
   return ratio < 2 * kAim ? 0 : 1;
 }
