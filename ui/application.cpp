@@ -15,6 +15,15 @@ std::string ErrorBoxText(const std::string& message) {
   return message;
 }
 
+void RegisterProgramClass(WNDCLASSEXW window_class) {
+  window_class.cbSize = sizeof window_class;
+  window_class.hInstance = TApplication::Get().Instance();
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExW(window_class.hInstance, window_class.lpszClassName, &existing)) return;
+  RegisterClassExW(&window_class);
+}
+
 TApplication& TApplication::Get() {
   static TApplication application;
   return application;

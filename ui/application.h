@@ -20,6 +20,10 @@ class TForm;
 // last character sorts after "." (so "!" and "?" keep the message as it is).
 std::string ErrorBoxText(const std::string& message);
 
+// Registers a window class of this program, filled in but for its size
+// and instance, unless it is registered already.
+void RegisterProgramClass(WNDCLASSEXW window_class);
+
 class TApplication {
  public:
   static TApplication& Get();

@@ -37,19 +37,13 @@ HCURSOR CursorHandle(TCursor cursor) {
 }
 
 void RegisterOwnClass(const wchar_t* name, WNDPROC procedure) {
-  HINSTANCE instance = TApplication::Get().Instance();
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExW(instance, name, &existing)) return;
   WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
   window_class.style = CS_DBLCLKS;
   window_class.lpfnWndProc = procedure;
-  window_class.hInstance = instance;
-  window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  window_class.hIcon = LoadIconW(TApplication::Get().Instance(), MAKEINTRESOURCEW(1));
   window_class.hCursor = nullptr;  // set on WM_SETCURSOR from the control under the mouse
   window_class.lpszClassName = name;
-  RegisterClassExW(&window_class);
+  RegisterProgramClass(window_class);
 }
 
 }  // namespace

@@ -395,20 +395,13 @@ constexpr UINT kRepeatMs = 100;
 
 void TSpinEdit::HandleCreated() {
   TEdit::HandleCreated();
-  HINSTANCE instance = TApplication::Get().Instance();
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (!GetClassInfoExW(instance, kArrowsClass, &existing)) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &TSpinEdit::ArrowsProc;
-    window_class.hInstance = instance;
-    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-    window_class.lpszClassName = kArrowsClass;
-    RegisterClassExW(&window_class);
-  }
+  WNDCLASSEXW window_class{};
+  window_class.lpfnWndProc = &TSpinEdit::ArrowsProc;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kArrowsClass;
+  RegisterProgramClass(window_class);
   arrows_ = CreateWindowExW(0, kArrowsClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
-                            nullptr, instance, this);
+                            nullptr, TApplication::Get().Instance(), this);
   PlaceArrows();
 }
 

@@ -41,19 +41,12 @@ LRESULT CALLBACK TimerWindowProc(HWND window, UINT message, WPARAM wparam, LPARA
 // A hidden message-only window: it is never shown, only sent its timers'
 // messages.
 HWND MakeTimerWindow() {
-  HINSTANCE instance = TApplication::Get().Instance();
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof existing;
-  if (!GetClassInfoExW(instance, kWindowClass, &existing)) {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = TimerWindowProc;
-    window_class.hInstance = instance;
-    window_class.lpszClassName = kWindowClass;
-    RegisterClassExW(&window_class);
-  }
-  return CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                         nullptr);
+  WNDCLASSEXW window_class{};
+  window_class.lpfnWndProc = TimerWindowProc;
+  window_class.lpszClassName = kWindowClass;
+  RegisterProgramClass(window_class);
+  return CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         TApplication::Get().Instance(), nullptr);
 }
 
 }  // namespace
